@@ -1,0 +1,38 @@
+include(GoogleTest)
+
+# wisp_module(NAME [FOLDER dir] [USES modules...] [LIBRARIES libraries...])
+#
+# The target wisp_NAME, from every source under the folder NAME. USES are the modules whose headers it
+# may include; LIBRARIES stay private to it. Modules are object libraries, since nothing but a scene file
+# refers to most components and a linker would drop them from an archive.
+function(wisp_module name)
+    cmake_parse_arguments(ARG "" "FOLDER" "USES;LIBRARIES" ${ARGN})
+    if(NOT ARG_FOLDER)
+        set(ARG_FOLDER ${name})
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(TRANSFORM ARG_USES PREPEND wisp_)
+
+    add_library(wisp_${name} OBJECT ${sources})
+    target_include_directories(wisp_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(wisp_${name}
+        PUBLIC ${ARG_USES} fmt::fmt glm::glm
+        PRIVATE ${ARG_LIBRARIES}
+        INTERFACE $<TARGET_OBJECTS:wisp_${name}>)
+endfunction()
+
+# wisp_tests(NAME [USES modules...] [LIBRARIES libraries...])
+#
+# The program NAME-tests, from every source under the folder NAME.
+function(wisp_tests name)
+    cmake_parse_arguments(ARG "" "" "USES;LIBRARIES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    list(TRANSFORM ARG_USES PREPEND wisp_)
+
+    add_executable(${name}-tests ${sources})
+    target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name}-tests PRIVATE ${ARG_USES} ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+
+#include <cstddef>
+#include <type_traits>
+#include <typeinfo>
+
+namespace wisp {
+
+[[noreturn]] void ThrowEmptyHandle(const std::type_info& handleType);
+
+/// A weak, checked pointer to an Owner, or to an interface of one. It reads as null once its target has
+/// been destroyed, and throws rather than follow a null.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(U* target) : _target(target) {
+        if (!target)
+            return;
+        if constexpr (std::is_base_of_v<Owner, U>)
+            _life = target->Life();
+        else
+            _life = dynamic_cast<const Owner&>(*target).Life();
+    }
+
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
+
+    T* Get() const { return _life.IsAlive() ? _target : nullptr; }
+    operator T*() const { return Get(); }
+
+    T* operator->() const {
+        if (!_life.IsAlive())
+            ThrowEmptyHandle(typeid(Handle));
+        return _target;
+    }
+    T& operator*() const { return *operator->(); }
+
+private:
+    T* _target = nullptr;
+    Lifetime _life;
+};
+
+template <class T>
+Handle(T*) -> Handle<T>;
+
+} // namespace wisp

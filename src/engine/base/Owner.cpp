@@ -1,0 +1,10 @@
+#include "engine/base/Owner.h"
+
+namespace wisp {
+
+Lifetime::~Lifetime() {
+    if (_state && --_state->watchers == 0)
+        delete _state;
+}
+
+} // namespace wisp
