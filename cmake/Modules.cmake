@@ -16,10 +16,10 @@ function(wisp_module name)
 
     add_library(wisp_${name} OBJECT ${sources})
     target_include_directories(wisp_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(wisp_${name}
-        PUBLIC ${ARG_USES} fmt::fmt glm::glm
-        PRIVATE ${ARG_LIBRARIES}
-        INTERFACE $<TARGET_OBJECTS:wisp_${name}>)
+    target_link_libraries(wisp_${name} PUBLIC ${ARG_USES} fmt::fmt glm::glm PRIVATE ${ARG_LIBRARIES})
+    # A program gets the objects of every module below it, not only of those that it names.
+    target_sources(wisp_${name} INTERFACE
+        "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:wisp_${name}>>")
 endfunction()
 
 # wisp_tests(NAME [USES modules...] [LIBRARIES libraries...])
