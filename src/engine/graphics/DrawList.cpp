@@ -1,0 +1,112 @@
+#include "engine/graphics/DrawList.h"
+
+#include <algorithm>
+
+namespace wisp {
+
+namespace {
+
+constexpr uint8_t Solid = 255;
+/// Blending a small quad costs less than the draw call that not blending it would take.
+constexpr float SmallestUnblendedShare = 0.02f;
+/// In units: rounding errors must not make a sprite that was fitted to the view seem to fall short of it.
+constexpr float CoverTolerance = 0.001f;
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(Clamp01(value) * Solid + 0.5f);
+}
+
+float Area(const Rect& rect) {
+    return rect.Width() * rect.Height();
+}
+
+} // namespace
+
+PackedColor::PackedColor(Color color) {
+    const float alpha = Clamp01(color.a);
+    r = ToByte(color.r * alpha);
+    g = ToByte(color.g * alpha);
+    b = ToByte(color.b * alpha);
+    a = ToByte(alpha);
+}
+
+PackedColor PackedColor::Additive(Color color) {
+    PackedColor packed(color);
+    packed.a = 0;
+    return packed;
+}
+
+void DrawList::Reset(Color background) {
+    _background = background;
+    _quads.clear();
+    _batches.clear();
+}
+
+void DrawList::SetView(const Rect& view) {
+    _view = _visible = view;
+}
+
+void DrawList::SetClip(const std::optional<Rect>& clip) {
+    _visible = clip ? Rect{glm::max(_view.min, clip->min), glm::min(_view.max, clip->max)} : _view;
+}
+
+void DrawList::Add(const Quad& quad, const Paint& paint) {
+    const auto& [a, b, c, d] = quad;
+    const Rect bounds{glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
+                      glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
+    const Rect shown{glm::max(bounds.min, _visible.min), glm::min(bounds.max, _visible.max)};
+    if (!(shown.Width() > 0 && shown.Height() > 0))
+        return;
+    if (std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.IsInvisible(); }))
+        return;
+
+    const bool solid = (paint.opaque || !paint.texture) && !paint.effect &&
+                       (a.color.a & b.color.a & c.color.a & d.color.a) == Solid;
+    if (solid && CoversScreen(quad, bounds)) {
+        _background.reset();
+        _quads.clear();
+        _batches.clear();
+    }
+    ++BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare).quadCount;
+    _quads.push_back(quad);
+}
+
+void DrawList::Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color,
+                   const Paint& paint) {
+    const Vec2 corner = toWorld.Point(rect.min);
+    const Vec2 across = toWorld.x * rect.Width();
+    const Vec2 up = toWorld.y * rect.Height();
+    Add({{{corner, {uv.min.x, uv.max.y}, color},
+          {corner + across, uv.max, color},
+          {corner + across + up, {uv.max.x, uv.min.y}, color},
+          {corner + up, uv.min, color}}},
+        paint);
+}
+
+void DrawList::Add(const Sprite& sprite, const Affine& toWorld, PackedColor color) {
+    if (sprite)
+        Add(sprite.rect, sprite.uv, toWorld, color, {sprite.texture.get(), sprite.opaque});
+}
+
+DrawList::Batch& DrawList::BatchFor(const Paint& paint, bool blended) {
+    if (!_batches.empty()) {
+        Batch& last = _batches.back();
+        if (last.texture == paint.texture && last.blended == blended && last.view == _view &&
+            last.visible == _visible && (paint.effect ? last.effect == *paint.effect : !last.effect))
+            return last;
+    }
+    const auto effect = paint.effect ? std::optional(*paint.effect) : std::nullopt;
+    return _batches.emplace_back(Batch{paint.texture, blended, _view, _visible, effect, _quads.size()});
+}
+
+bool DrawList::CoversScreen(const Quad& quad, const Rect& bounds) const {
+    const Rect reach{bounds.min - CoverTolerance, bounds.max + CoverTolerance};
+    if (_visible != _view || !reach.Contains(_view.min) || !reach.Contains(_view.max))
+        return false;
+    // Only an upright rectangle fills its bounds.
+    const auto& [a, b, c, d] = quad;
+    return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+           d.position.x == a.position.x;
+}
+
+} // namespace wisp

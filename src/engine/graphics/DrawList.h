@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/graphics/Effect.h"
+#include "engine/graphics/Sprite.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace wisp {
+
+/// A colour as the device takes it: bytes, multiplied by alpha.
+struct PackedColor {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    PackedColor() = default;
+    PackedColor(Color color);
+    /// Adds its light to what is behind and hides nothing, without needing a batch of its own.
+    static PackedColor Additive(Color color);
+
+    bool IsInvisible() const { return (r | g | b | a) == 0; }
+};
+
+struct Vertex {
+    /// In the world.
+    Vec2 position;
+    Vec2 uv;
+    PackedColor color;
+};
+
+/// Four corners, in order round the edge. A triangle repeats its last corner.
+using Quad = std::array<Vertex, 4>;
+
+/// How quads are filled.
+struct Paint {
+    /// Without one, the corners' colours alone. It must live until the list has been drawn.
+    Texture* texture = nullptr;
+    /// The texels used are all solid; the quad is then not blended unless its colours need it.
+    bool opaque = false;
+    const Effect* effect = nullptr;
+};
+
+/// One frame's quads, back to front, gathered into as few batches as that order allows. What cannot be
+/// seen is dropped as it is added.
+class DrawList {
+public:
+    /// A run of quads that the device draws with one call.
+    struct Batch {
+        Texture* texture = nullptr;
+        bool blended = true;
+        /// The part of the world that fills the screen, and the part of that which may be drawn on.
+        Rect view;
+        Rect visible;
+        std::optional<Effect> effect;
+        size_t firstQuad = 0;
+        size_t quadCount = 0;
+    };
+
+    /// Starts a frame, keeping the memory of the last.
+    void Reset(Color background);
+    /// The part of the world that fills the screen from here on. It lifts the clip.
+    void SetView(const Rect& view);
+    void SetClip(const std::optional<Rect>& clip);
+    /// The view, less what is clipped.
+    const Rect& Visible() const { return _visible; }
+
+    void Add(const Quad& quad, const Paint& paint);
+    /// `rect` is in the space that `toWorld` maps from; `uv` is as in a Sprite.
+    void Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color, const Paint& paint);
+    void Add(const Sprite& sprite, const Affine& toWorld, PackedColor color);
+
+    /// What to clear the screen to; nothing when something solid covers all of it.
+    const std::optional<Color>& Background() const { return _background; }
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const Quad> Quads() const { return _quads; }
+
+private:
+    Batch& BatchFor(const Paint& paint, bool blended);
+    bool CoversScreen(const Quad& quad, const Rect& bounds) const;
+
+    std::optional<Color> _background;
+    Rect _view;
+    Rect _visible;
+    std::vector<Quad> _quads;
+    std::vector<Batch> _batches;
+};
+
+} // namespace wisp

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <memory>
+#include <string>
+
+namespace wisp {
+
+class Texture;
+
+/// Widths along the four edges of a rectangle.
+struct Borders {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const Borders&) const = default;
+};
+
+/// A piece of a texture with a size in the world. One without a texture shows nothing.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    /// As fractions of the texture, from its top left: `min` is the sprite's top left corner.
+    Rect uv{{0, 0}, {1, 1}};
+    /// What it covers about its pivot, in units, y up.
+    Rect rect;
+    /// In units: the edges that keep their width when the sprite is stretched.
+    Borders slice;
+    /// Every pixel is solid, so it can be drawn without blending.
+    bool opaque = false;
+    /// Its pixels in the atlas for each of the 100 to the unit that it was drawn with.
+    float atlasScale = 1;
+
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+} // namespace wisp

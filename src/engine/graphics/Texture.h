@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Image.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace wisp {
+
+/// Pixels to draw with, shared through a std::shared_ptr. They stay in memory only until the device has
+/// taken them, and the device's copy goes with the texture.
+class Texture {
+public:
+    using Loader = std::function<Image()>;
+
+    enum class Filter {
+        /// Stays smooth however small it is drawn: for pictures.
+        Mipmapped,
+        /// Cheap to change: for glyphs and video.
+        Linear
+    };
+
+    /// A piece of an image, by its top left corner.
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Image image;
+    };
+
+    /// What the device has not seen yet: perhaps a whole new image, then pieces to lay over it.
+    struct Changes {
+        Image whole;
+        std::vector<Patch> patches;
+    };
+
+    class DeviceCopy {
+    public:
+        virtual ~DeviceCopy() = default;
+    };
+
+    explicit Texture(Image image, Filter filter = Filter::Mipmapped);
+    /// The loader runs when the texture is first drawn, so a run that never draws decodes nothing.
+    explicit Texture(Loader loader, Filter filter = Filter::Mipmapped);
+
+    /// Replaces all the pixels; the size may change.
+    void Update(Image image);
+    void Update(Loader loader);
+    /// Overwrites a rectangle, which must lie inside the texture.
+    void Update(int x, int y, Image image);
+
+    Filter GetFilter() const { return _filter; }
+
+    /// For the device, which asks before each use.
+    Changes TakeChanges();
+    std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
+
+private:
+    Filter _filter;
+    Loader _loader;
+    Changes _changes;
+    std::unique_ptr<DeviceCopy> _deviceCopy;
+};
+
+} // namespace wisp
