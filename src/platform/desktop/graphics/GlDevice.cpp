@@ -1,0 +1,171 @@
+#include "platform/desktop/graphics/GlDevice.h"
+
+#include "engine/graphics/Texture.h"
+#include "platform/desktop/graphics/GlPrograms.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace wisp {
+
+namespace {
+
+/// As many as 16-bit indices can reach.
+constexpr size_t MostQuadsInACall = 65536 / 4;
+constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr size_t BytesPerPixel = 4;
+
+struct GlTexture : Texture::DeviceCopy {
+    GlTexture(const Owner& owner, Texture::Filter filter) : context(owner.Life()) {
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        // Mixing two levels would double the cost of every pixel on a software renderer.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        filter == Texture::Filter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    ~GlTexture() override {
+        if (context.IsAlive())
+            glDeleteTextures(1, &name);
+    }
+
+    void Upload(const Image& image) {
+        const Vec2 newSize(image.width, image.height);
+        if (newSize == size)
+            return Upload(0, 0, image);
+        size = newSize;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
+
+    static void Upload(int x, int y, const Image& image) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+
+    Lifetime context;
+    GLuint name = 0;
+    Vec2 size{0, 0};
+};
+
+void Enable(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void PointAtQuad(size_t quad) {
+    const auto at = [quad](size_t offset) { return reinterpret_cast<void*>(quad * sizeof(Quad) + offset); };
+    constexpr GLsizei Stride = sizeof(Vertex);
+    glVertexAttribPointer(GlPrograms::Position, 2, GL_FLOAT, GL_FALSE, Stride,
+                          at(offsetof(Vertex, position)));
+    glVertexAttribPointer(GlPrograms::Uv, 2, GL_FLOAT, GL_FALSE, Stride, at(offsetof(Vertex, uv)));
+    glVertexAttribPointer(GlPrograms::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, Stride,
+                          at(offsetof(Vertex, color)));
+}
+
+} // namespace
+
+GlDevice::GlDevice() : _programs(std::make_unique<GlPrograms>()) {
+    std::vector<GLushort> indices;
+    indices.reserve(MostQuadsInACall * QuadIndices.size());
+    for (size_t quad = 0; quad < MostQuadsInACall; ++quad)
+        for (const GLushort corner : QuadIndices)
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(),
+                 GL_STATIC_DRAW);
+
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    for (const GLuint attribute : {GlPrograms::Position, GlPrograms::Uv, GlPrograms::Tint})
+        glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+GlDevice::~GlDevice() {
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+void GlDevice::Draw(const DrawList& list, int width, int height) {
+    _width = width;
+    _height = height;
+    glViewport(0, 0, width, height);
+    if (const auto& background = list.Background()) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(background->r, background->g, background->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
+                 GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.Batches())
+        DrawBatch(batch);
+}
+
+void GlDevice::DrawBatch(const DrawList::Batch& batch) {
+    const Vec2 textureSize = batch.texture ? Bind(*batch.texture) : Vec2(1);
+    // A texture with no pixels yet, such as a video before its first frame.
+    if (textureSize.x == 0)
+        return;
+    _programs->Use(batch, textureSize);
+    Enable(GL_BLEND, batch.blended);
+    Clip(batch);
+    for (size_t done = 0; done < batch.quadCount; done += MostQuadsInACall) {
+        const size_t count = std::min(batch.quadCount - done, MostQuadsInACall);
+        PointAtQuad(batch.firstQuad + done);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT,
+                       nullptr);
+    }
+}
+
+void GlDevice::Clip(const DrawList::Batch& batch) const {
+    const bool clipped = batch.visible != batch.view;
+    Enable(GL_SCISSOR_TEST, clipped);
+    if (!clipped)
+        return;
+    const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
+    const glm::ivec2 min = glm::round((batch.visible.min - batch.view.min) * pixelsPerUnit);
+    const glm::ivec2 max = glm::round((batch.visible.max - batch.view.min) * pixelsPerUnit);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+Vec2 GlDevice::Bind(Texture& texture) {
+    auto* copy = static_cast<GlTexture*>(texture.OnDevice().get());
+    if (!copy || copy->context != _context.Life()) {
+        auto made = std::make_unique<GlTexture>(_context, texture.GetFilter());
+        copy = made.get();
+        texture.OnDevice() = std::move(made);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy->name);
+
+    const Texture::Changes changes = texture.TakeChanges();
+    const bool replaced = !changes.whole.pixels.empty();
+    if (replaced)
+        copy->Upload(changes.whole);
+    for (const Texture::Patch& patch : changes.patches)
+        GlTexture::Upload(patch.x, patch.y, patch.image);
+    if ((replaced || !changes.patches.empty()) && texture.GetFilter() == Texture::Filter::Mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return copy->size;
+}
+
+Image GlDevice::ReadFrame() {
+    const size_t rowBytes = static_cast<size_t>(_width) * BytesPerPixel;
+    Image frame{_width, _height, std::vector<uint8_t>(rowBytes * static_cast<size_t>(_height))};
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+
+    // GL gives the lowest row first.
+    const auto row = [&](int index) { return frame.pixels.data() + static_cast<size_t>(index) * rowBytes; };
+    for (int top = 0, bottom = _height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(row(top), row(top + 1), row(bottom));
+    return frame;
+}
+
+} // namespace wisp

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/IGraphicsDevice.h"
+
+#include <memory>
+
+namespace wisp {
+
+class GlPrograms;
+
+/// Draws with OpenGL ES 2. Its context must be current from before it is made until after it has gone;
+/// textures may outlive both.
+class GlDevice : public IGraphicsDevice {
+public:
+    GlDevice();
+    ~GlDevice() override;
+
+    void Draw(const DrawList& list, int width, int height) override;
+    Image ReadFrame() override;
+
+private:
+    void DrawBatch(const DrawList::Batch& batch);
+    void Clip(const DrawList::Batch& batch) const;
+    /// Gives the texture's size in texels.
+    Vec2 Bind(Texture& texture);
+
+    std::unique_ptr<GlPrograms> _programs;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    int _width = 0;
+    int _height = 0;
+    /// Lets a texture tell whether its copy is this device's, and whether there is still a copy to free.
+    Owner _context;
+};
+
+} // namespace wisp

@@ -1,0 +1,61 @@
+#include "platform/desktop/graphics/GlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace wisp {
+
+namespace {
+
+constexpr const char* OffscreenDriver = "offscreen";
+
+[[noreturn]] void ThrowNoDisplay() {
+    throw std::runtime_error(std::string("There is no usable display: ") + SDL_GetError());
+}
+
+} // namespace
+
+GlWindow::Video::Video(Mode mode) {
+    if (mode == Mode::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        ThrowNoDisplay();
+}
+
+GlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow(const std::string& title, int width, int height, Mode mode)
+    : _video(mode), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    // Finding no display, SDL falls back to a driver that shows nothing; nobody could play that.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == OffscreenDriver) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        ThrowNoDisplay();
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | (mode == Mode::Shown ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags));
+    if (!_window)
+        ThrowNoDisplay();
+    _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context)
+        ThrowNoDisplay();
+}
+
+void GlWindow::Present() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+} // namespace wisp

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace wisp {
+
+/// A window whose OpenGL ES 2 context is current for as long as it lives: what a GlDevice needs.
+class GlWindow {
+public:
+    enum class Mode {
+        Shown,
+        /// Needs no display, and keeps the size that it was made with.
+        Offscreen
+    };
+
+    /// Throws a std::runtime_error of one line when there is no usable display.
+    GlWindow(const std::string& title, int width, int height, Mode mode);
+
+    SDL_Window* Native() const { return _window.get(); }
+    /// Shows the frame that has been drawn.
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(Mode mode);
+        ~Video();
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace wisp
