@@ -1,0 +1,171 @@
+#include "platform/desktop/graphics/GlDevice.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Texture.h"
+#include "platform/desktop/graphics/GlWindow.h"
+
+#include <gmock/gmock.h>
+
+namespace wisp {
+namespace {
+
+constexpr int Side = 100;
+constexpr Color Black{0, 0, 0}, Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, White{}, Clear{0, 0, 0, 0};
+const Rect Whole{{0, 0}, {Side, Side}};
+const Rect WholeUv{{0, 0}, {1, 1}};
+
+MATCHER_P(IsAbout, expected, "") {
+    *result_listener << "which is " << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return Distance(arg, expected) < 0.06f;
+}
+
+template <class F>
+Image Painted(int side, F colorAt) {
+    Image image{side, side};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const PackedColor color = colorAt(x, y);
+            image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, color.a});
+        }
+    }
+    return image;
+}
+
+Image Filled(Color color, int side = 4) {
+    return Painted(side, [=](int, int) { return color; });
+}
+
+/// One unit of the world is one pixel of the frame.
+class GlDeviceTest : public testing::Test {
+protected:
+    GlDeviceTest() { Begin(); }
+
+    void Begin() {
+        list.Reset(Black);
+        list.SetView(Whole);
+    }
+
+    void Draw() {
+        device.Draw(list, Side, Side);
+        frame = device.ReadFrame();
+        Begin();
+    }
+
+    void Draw(Texture& texture, const Effect* effect = nullptr, Color tint = White) {
+        list.Add(Whole, WholeUv, {}, tint, {.texture = &texture, .effect = effect});
+        Draw();
+    }
+
+    /// From the top left.
+    Color At(int x, int y) const {
+        const uint8_t* pixel = &frame.pixels[static_cast<size_t>(y * Side + x) * 4];
+        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+    }
+
+    GlWindow window{"Test", Side, Side, GlWindow::Mode::Offscreen};
+    GlDevice device;
+    DrawList list;
+    Image frame;
+};
+
+TEST_F(GlDeviceTest, DrawsTexturesUprightAndFollowsTheirUpdates) {
+    Texture texture(Painted(Side, [](int x, int y) { return x < 50 && y < 50 ? Red : Blue; }));
+    Draw(texture);
+    EXPECT_THAT(At(10, 10), IsAbout(Red));
+    EXPECT_THAT(At(10, 90), IsAbout(Blue));
+    EXPECT_THAT(At(90, 10), IsAbout(Blue));
+
+    texture.Update(80, 0, Filled(Green, 20));
+    Draw(texture);
+    EXPECT_THAT(At(90, 10), IsAbout(Green));
+    EXPECT_THAT(At(10, 10), IsAbout(Red));
+
+    texture.Update(Filled(White));
+    Draw(texture);
+    EXPECT_THAT(At(10, 10), IsAbout(White));
+}
+
+TEST_F(GlDeviceTest, LoadsATextureOnceAndOnlyWhenItIsSeen) {
+    int loads = 0;
+    Texture texture([&] { return ++loads, Filled(Red); });
+    list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&texture});
+    Draw(texture, nullptr, Clear);
+    EXPECT_EQ(loads, 0);
+
+    Draw(texture);
+    Draw(texture);
+    EXPECT_EQ(loads, 1);
+    EXPECT_THAT(At(50, 50), IsAbout(Red));
+}
+
+TEST_F(GlDeviceTest, BlendsAddsAndClips) {
+    list.Add(Whole, {}, {}, Red, {});
+    list.SetClip(Rect{{0, 70}, {30, 100}});
+    list.Add(Whole, {}, {}, Blue.WithAlpha(0.5f), {});
+    list.SetClip(Rect{{70, 0}, {100, 30}});
+    list.Add(Whole, {}, {}, PackedColor::Additive(Green), {});
+    Draw();
+    EXPECT_THAT(At(29, 29), IsAbout(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(30, 29), IsAbout(Red));
+    EXPECT_THAT(At(29, 30), IsAbout(Red));
+    EXPECT_THAT(At(70, 70), IsAbout(Color{1, 1, 0}));
+
+    Draw();
+    EXPECT_THAT(At(10, 10), IsAbout(Black)) << "the last clip must not limit the next frame's clearing";
+}
+
+TEST_F(GlDeviceTest, FineDetailAveragesOutWhenDrawnSmall) {
+    Texture checks(Painted(250, [](int x, int y) { return (x + y) % 2 ? White : Black; }));
+    Draw(checks);
+    for (int x = 20; x < 30; ++x)
+        EXPECT_THAT(At(x, 41), IsAbout(Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(GlDeviceTest, DrawsMoreQuadsThanOneCallCanIndex) {
+    for (int i = 0; i < 20000; ++i)
+        list.Add({{0, 0}, {1, 1}}, {}, {}, Red, {});
+    list.Add({{50, 50}, {52, 52}}, {}, {}, Green, {});
+    ASSERT_EQ(list.Batches().size(), 1u);
+    Draw();
+    EXPECT_THAT(At(51, 49), IsAbout(Green));
+}
+
+TEST_F(GlDeviceTest, EachShaderShowsItsOwnPropertiesAndNoOthers) {
+    Texture square(Painted(
+        Side, [](int x, int y) { return std::abs(x - 50) < 20 && std::abs(y - 50) < 20 ? Red : Clear; }));
+    PropertyBlock values;
+    values.SetFloat("_GrayscaleFactor", 1);
+    values.SetFloat("_TextureColorTransition", 0.5f);
+    values.SetColor("_TextureColor", Blue);
+    values.SetFloat("_OutlineThickness", 0.5f);
+    values.SetColor("_OutlineColor", Green);
+    values.SetFloat("_Progression", 0.3f);
+    values.SetColor("_Tint", {0, 1, 1});
+
+    const Color gray{0.3f, 0.3f, 0.3f}, purple{0.5f, 0, 0.5f}, slate{0.15f, 0.15f, 0.65f},
+        tinted{0, 0.15f, 0.65f};
+    const struct {
+        Shader shader;
+        Color upperRight, upperLeft, beside;
+    } cases[] = {{Shader::Default, Red, Red, Black},
+                 {Shader::SpriteGrayscale, gray, gray, Black},
+                 {Shader::SpriteColoring, purple, purple, Black},
+                 {Shader::SpriteOutline, Red, Red, Green},
+                 {Shader::SpriteUniversal, slate, slate, Green},
+                 {Shader::SpriteRadial, Red, Black, Black},
+                 {Shader::VectorSpriteColor, tinted, tinted, Black},
+                 {Shader::VectorGradientSpriteColor, tinted, tinted, Black}};
+    for (const auto& [shader, upperRight, upperLeft, beside] : cases) {
+        SCOPED_TRACE(NameOf(shader));
+        Material::Look look = Material(shader).Resolve(values);
+        look.effect.uv = WholeUv;
+        Draw(square, &look.effect, look.tint);
+        EXPECT_THAT(At(60, 40), IsAbout(upperRight));
+        EXPECT_THAT(At(40, 40), IsAbout(upperLeft));
+        EXPECT_THAT(At(78, 50), IsAbout(beside));
+        EXPECT_THAT(At(90, 50), IsAbout(Black));
+    }
+}
+
+} // namespace
+} // namespace wisp
