@@ -1,0 +1,104 @@
+#include "engine/pictures/Picture.h"
+
+#include "engine/base/ContentError.h"
+#include "engine/base/Json.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace wisp {
+namespace {
+
+constexpr std::string_view Folder = "Pictures/";
+
+template <size_t Count>
+std::array<float, Count> Numbers(const Json& list) {
+    return list.get<std::array<float, Count>>();
+}
+
+Vec2 ToUnits(float x, float y) {
+    return Vec2(x, -y) / PixelsPerUnit;
+}
+
+Picture::Frame ParseFrame(const Json& frame, const Json& pages, float drawnWidth) {
+    constexpr float BytesPerPixel = 4;
+    const Json& page = pages.at(frame.at(0).get<size_t>());
+    const auto [pageWidth, pageHeight] = Numbers<2>(page.at("size"));
+    const auto [pageIndex, x, y, width, height] = Numbers<5>(frame);
+    return {.page = std::string(Folder) + page.at("file").get<std::string>(),
+            .pageBytes = static_cast<size_t>(pageWidth * pageHeight * BytesPerPixel),
+            .uv = {{x / pageWidth, y / pageHeight}, {(x + width) / pageWidth, (y + height) / pageHeight}},
+            .atlasScale = width / drawnWidth};
+}
+
+Picture::Part ParsePart(const Json& entry, const Json& pages) {
+    const auto [pivotX, pivotY] = Numbers<2>(entry.at("pivot"));
+    Picture::Part part{.id = entry.at("id").get<std::string>(),
+                       .parent = entry.at("parent").get<int>(),
+                       .pivot = ToUnits(pivotX, pivotY),
+                       .z = entry.value("z", 0.0f),
+                       .hidden = entry.value("hidden", false),
+                       .opaque = entry.value("opaque", false)};
+    if (!entry.contains("bounds"))
+        return part;
+
+    const auto [left, top, right, bottom] = Numbers<4>(entry.at("bounds"));
+    part.rect = Rect{ToUnits(left - pivotX, bottom - pivotY), ToUnits(right - pivotX, top - pivotY)};
+    for (const PictureSet set : {PictureSet::x1, PictureSet::x2}) {
+        const std::string key(NameOf(set));
+        part.frames[static_cast<size_t>(set)] = ParseFrame(entry.at(key), pages.at(key), right - left);
+    }
+    if (entry.contains("slice")) {
+        const auto [l, t, r, b] = Numbers<4>(entry.at("slice"));
+        part.slice = {l / PixelsPerUnit, t / PixelsPerUnit, r / PixelsPerUnit, b / PixelsPerUnit};
+    }
+    return part;
+}
+
+} // namespace
+
+std::string Picture::ManifestPath(std::string_view name) {
+    return fmt::format("{}{}.json", Folder, name);
+}
+
+Picture Picture::Parse(std::string_view name, std::string_view manifest) {
+    const auto malformed = [&](std::string_view problem) {
+        return ContentError(fmt::format("{}: {}", ManifestPath(name), problem));
+    };
+    Picture picture{.name = std::string(name)};
+    try {
+        const Json json = Json::parse(manifest);
+        for (const Json& entry : json.at("parts"))
+            picture.parts.push_back(ParsePart(entry, json.at("pages")));
+    } catch (const Json::exception& error) {
+        throw malformed(error.what());
+    }
+    if (picture.parts.empty() || picture.parts[0].parent != -1)
+        throw malformed("there is no root");
+    for (int i = 1; i < std::ssize(picture.parts); ++i)
+        if (const Part& part = picture.parts[i]; part.parent < 0 || part.parent >= i)
+            throw malformed(fmt::format("the part \"{}\" does not follow its parent", part.id));
+    return picture;
+}
+
+const Picture::Part* Picture::Find(std::string_view id) const {
+    const auto found = std::ranges::find(parts, id, &Part::id);
+    return found == parts.end() ? nullptr : &*found;
+}
+
+std::optional<Rect> Picture::Bounds(const Part& part) const {
+    std::optional<Rect> bounds = part.rect;
+    for (const Part& child : parts) {
+        if (child.parent != &part - parts.data() || child.hidden)
+            continue;
+        if (const auto inner = Bounds(child)) {
+            const Rect moved = Affine{.origin = child.pivot - part.pivot}.Bounds(*inner);
+            bounds = bounds ? bounds->United(moved) : moved;
+        }
+    }
+    return bounds;
+}
+
+} // namespace wisp

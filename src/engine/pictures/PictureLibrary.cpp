@@ -1,0 +1,89 @@
+#include "engine/pictures/PictureLibrary.h"
+
+#include "engine/base/ContentError.h"
+#include "engine/base/Resources.h"
+#include "engine/graphics/Texture.h"
+#include "engine/pictures/Png.h"
+
+#include <fmt/core.h>
+
+namespace wisp {
+
+const Picture* PictureLibrary::FindPicture(std::string_view name) {
+    auto known = _pictures.find(name);
+    if (known == _pictures.end()) {
+        std::optional<Picture> picture;
+        if (const auto manifest = _resources.TryRead(Picture::ManifestPath(name)))
+            picture = Picture::Parse(name, *manifest);
+        known = _pictures.emplace(name, std::move(picture)).first;
+    }
+    return known->second ? &*known->second : nullptr;
+}
+
+PictureLibrary::Entry PictureLibrary::Find(std::string_view name) {
+    if (const Picture* picture = FindPicture(name))
+        return {picture, &picture->parts.front()};
+    const size_t slash = name.rfind('/');
+    const Picture* picture = slash == name.npos ? nullptr : FindPicture(name.substr(0, slash));
+    return picture ? Entry{picture, picture->Find(name.substr(slash + 1))} : Entry{};
+}
+
+PictureLibrary::Entry PictureLibrary::Get(std::string_view name) {
+    const Entry entry = Find(name);
+    if (!entry)
+        throw ContentError(fmt::format("There is no picture, or part of one, named \"{}\"", name));
+    return entry;
+}
+
+Sprite PictureLibrary::FindSprite(std::string_view name) {
+    const Entry entry = Find(name);
+    return entry ? SpriteOf(entry) : Sprite{};
+}
+
+Sprite PictureLibrary::GetSprite(std::string_view name) {
+    return SpriteOf(Get(name));
+}
+
+Sprite PictureLibrary::SpriteOf(Entry entry, PictureSet set) {
+    const Picture::Part& part = *entry.part;
+    std::string name = part.id.empty() ? entry.picture->name : entry.picture->name + "/" + part.id;
+    if (!part.rect)
+        return {.name = std::move(name)};
+    const Picture::Frame& frame = part.frames[static_cast<size_t>(set)];
+    return {.name = std::move(name),
+            .texture = TextureOf(frame),
+            .uv = frame.uv,
+            .rect = *part.rect,
+            .slice = part.slice,
+            .opaque = part.opaque,
+            .atlasScale = frame.atlasScale};
+}
+
+std::shared_ptr<Texture> PictureLibrary::TextureOf(const Picture::Frame& frame) {
+    Page& page = _pages[frame.page];
+    auto texture = page.texture.lock();
+    if (texture)
+        return texture;
+    // Asked now, so that a run that never draws finds a missing page too.
+    if (!_resources.Exists(frame.page))
+        throw ContentError(fmt::format("{} is missing", frame.page));
+    texture = std::make_shared<Texture>(
+        [&resources = _resources, path = frame.page] { return DecodePng(resources.Read(path), path); });
+    page = {texture, frame.pageBytes};
+    return texture;
+}
+
+size_t PictureLibrary::TextureBytes() const {
+    size_t bytes = 0;
+    for (const auto& [path, page] : _pages)
+        if (!page.texture.expired())
+            bytes += page.bytes;
+    return bytes;
+}
+
+Sprite SpriteFromImage(Image image) {
+    const Rect rect = Rect::Around({}, Vec2(image.width, image.height) / PixelsPerUnit);
+    return {.texture = std::make_shared<Texture>(std::move(image)), .rect = rect};
+}
+
+} // namespace wisp

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Image.h"
+#include "engine/pictures/Picture.h"
+
+#include <map>
+#include <memory>
+
+namespace wisp {
+
+class Resources;
+
+/// The baked pictures. A name is a picture's, "Hero/Otter", or that of one of its parts, "GUI/Kit/close".
+/// An atlas page is decoded when it is first drawn and freed with the last sprite that lies on it.
+///
+/// Find... gives nothing for an unknown name, where Get... throws a ContentError. Both throw for a
+/// damaged file.
+class PictureLibrary {
+public:
+    /// A part of a picture: its root, where the name was the picture's own.
+    struct Entry {
+        const Picture* picture = nullptr;
+        const Picture::Part* part = nullptr;
+
+        explicit operator bool() const { return part != nullptr; }
+    };
+
+    explicit PictureLibrary(const Resources& resources) : _resources(resources) {}
+
+    PictureSet CurrentSet() const { return _set; }
+    /// Sprites that were handed out before keep their set.
+    void UseSet(PictureSet set) { _set = set; }
+
+    Entry Find(std::string_view name);
+    Entry Get(std::string_view name);
+
+    /// The part's own shapes, without its children. A marker or a bare group gives a sprite with a name
+    /// but no texture.
+    Sprite FindSprite(std::string_view name);
+    Sprite GetSprite(std::string_view name);
+    Sprite SpriteOf(Entry entry) { return SpriteOf(entry, _set); }
+    Sprite SpriteOf(Entry entry, PictureSet set);
+
+    /// The size of the pages that are held now, without their mipmaps.
+    size_t TextureBytes() const;
+
+private:
+    struct Page {
+        std::weak_ptr<Texture> texture;
+        size_t bytes = 0;
+    };
+
+    const Picture* FindPicture(std::string_view name);
+    std::shared_ptr<Texture> TextureOf(const Picture::Frame& frame);
+
+    const Resources& _resources;
+    PictureSet _set = PictureSet::x2;
+    /// Also remembers the names that are no picture's.
+    std::map<std::string, std::optional<Picture>, std::less<>> _pictures;
+    std::map<std::string, Page> _pages;
+};
+
+/// For a picture that was not baked, such as a download: centred, at 100 px to the unit.
+Sprite SpriteFromImage(Image image);
+
+} // namespace wisp

@@ -1,0 +1,198 @@
+#include "Atlas.h"
+
+#include "Cutout.h"
+#include "Packer.h"
+#include "engine/base/Json.h"
+#include "engine/pictures/Png.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wisp {
+namespace {
+
+constexpr int MaxPageSide = 4096;
+constexpr int MaxSpriteSide = 4000;
+/// Enough to keep neighbours apart in the first two mipmaps.
+constexpr int Padding = 4;
+
+struct PictureSet {
+    const char* name;
+    float density;
+};
+constexpr PictureSet PictureSets[] = {{"x1", 0.5f}, {"x2", 1}};
+
+struct CutPicture {
+    const Drawing* drawing = nullptr;
+    /// One for each part.
+    std::vector<Cutout> cutouts;
+};
+
+/// A picture as the game sees it: at full density, or its small version.
+struct Edition {
+    const CutPicture* picture;
+    std::string name;
+    float density;
+    Json manifest;
+};
+
+/// The pixels of one or more parts at one size.
+struct Stamp {
+    const Image* image;
+    Extent size;
+    /// The manifests' entries that are to say where it went.
+    std::vector<Json*> users;
+};
+
+Extent ScaledSize(const Box& box, float density) {
+    const auto scaled = [&](int side) { return std::max(1, static_cast<int>(std::lround(side * density))); };
+    return {scaled(box.Width()), scaled(box.Height())};
+}
+
+CutPicture Cut(const Drawing& drawing, Workers& workers) {
+    const auto& parts = drawing.Parts();
+    CutPicture picture{&drawing, std::vector<Cutout>(parts.size())};
+    workers.ForEach(parts.size(), [&](size_t i) {
+        picture.cutouts[i] = CutOut(drawing, parts[i]);
+        const Extent size = ScaledSize(picture.cutouts[i].ink, parts[i].density);
+        if (std::max(size.width, size.height) > MaxSpriteSide)
+            drawing.Fail(parts[i].node, fmt::format("this part comes to {} by {} px; the most is {}",
+                                                    size.width, size.height, MaxSpriteSide));
+    });
+    return picture;
+}
+
+std::vector<Vec2> Pivots(const CutPicture& picture) {
+    const auto& parts = picture.drawing->Parts();
+    std::vector<Box> shown(parts.size()), all(parts.size());
+    for (size_t i = parts.size(); i-- > 1;) {
+        shown[i] = shown[i].United(picture.cutouts[i].ink);
+        all[i] = all[i].United(picture.cutouts[i].ink);
+        all[parts[i].parent] = all[parts[i].parent].United(all[i]);
+        if (!parts[i].hidden)
+            shown[parts[i].parent] = shown[parts[i].parent].United(shown[i]);
+    }
+    std::vector<Vec2> pivots;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Box& box = shown[i].IsEmpty() ? all[i] : shown[i];
+        if (parts[i].pivot)
+            pivots.push_back(*parts[i].pivot);
+        else if (box.IsEmpty())
+            pivots.push_back(pivots[parts[i].parent]);
+        else
+            pivots.push_back(Vec2(box.left + box.right, box.top + box.bottom) / 2.0f);
+    }
+    return pivots;
+}
+
+Json DescribePart(const Drawing::Part& part, const Cutout& cutout, Vec2 pivot) {
+    Json entry{{"id", part.id}, {"parent", part.parent}, {"pivot", {pivot.x, pivot.y}}};
+    if (part.z != 0)
+        entry["z"] = part.z;
+    if (part.hidden)
+        entry["hidden"] = true;
+    const Box &bounds = cutout.bounds, &ink = cutout.ink;
+    if (bounds.IsEmpty())
+        return entry;
+    entry["bounds"] = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+    if (IsOpaque(cutout.image))
+        entry["opaque"] = true;
+    if (const auto& slice = part.slice; !slice.empty()) {
+        const auto border = [](float drawn, int margin) { return drawn > 0 ? drawn + margin : 0; };
+        entry["slice"] = {border(slice[0], ink.left - bounds.left), border(slice[1], ink.top - bounds.top),
+                          border(slice[2], bounds.right - ink.right),
+                          border(slice[3], bounds.bottom - ink.bottom)};
+    }
+    return entry;
+}
+
+Json Describe(const CutPicture& picture) {
+    const auto pivots = Pivots(picture);
+    Json parts = Json::array();
+    for (size_t i = 0; i < pivots.size(); ++i)
+        parts.push_back(DescribePart(picture.drawing->Parts()[i], picture.cutouts[i], pivots[i]));
+    return {{"pages", Json::object()}, {"parts", std::move(parts)}};
+}
+
+std::vector<Stamp> CollectStamps(std::vector<Edition>& editions, const PictureSet& set) {
+    std::vector<Stamp> stamps;
+    for (Edition& edition : editions)
+        for (size_t i = 0; i < edition.picture->cutouts.size(); ++i) {
+            const Cutout& cutout = edition.picture->cutouts[i];
+            if (cutout.bounds.IsEmpty())
+                continue;
+            const float density =
+                edition.picture->drawing->Parts()[i].density * edition.density * set.density;
+            const Extent size = ScaledSize(cutout.bounds, density);
+            auto stamp = std::ranges::find_if(stamps, [&](const Stamp& other) {
+                return other.size.width == size.width && other.size.height == size.height &&
+                       other.image->width == cutout.image.width && other.image->pixels == cutout.image.pixels;
+            });
+            if (stamp == stamps.end())
+                stamp = stamps.insert(stamp, {&cutout.image, size});
+            stamp->users.push_back(&edition.manifest["parts"][i]);
+        }
+    return stamps;
+}
+
+void BakeSet(const std::string& atlasName, std::vector<Edition>& editions, const PictureSet& set,
+             Workers& workers, BakedFiles& files) {
+    const std::vector<Stamp> stamps = CollectStamps(editions, set);
+    std::vector<Extent> paddedSizes;
+    for (const Stamp& stamp : stamps)
+        paddedSizes.push_back({stamp.size.width + 2 * Padding, stamp.size.height + 2 * Padding});
+    const Packing packing = Pack(paddedSizes, MaxPageSide);
+
+    std::vector<Image> pages;
+    for (const Extent& size : packing.pages)
+        pages.push_back(BlankImage(size.width, size.height));
+    workers.ForEach(stamps.size(), [&](size_t i) {
+        const auto [width, height] = stamps[i].size;
+        const auto [page, x, y] = packing.places[i];
+        PasteWithPadding(pages[page], Shrink(*stamps[i].image, width, height), x + Padding, y + Padding,
+                         Padding);
+        for (Json* user : stamps[i].users)
+            (*user)[set.name] = {page, x + Padding, y + Padding, width, height};
+    });
+
+    Json pageList = Json::array();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const std::string file = fmt::format("{}.{}.{}.png", atlasName, set.name, i);
+        files[file] = EncodePng(pages[i]);
+        pageList.push_back({{"file", file}, {"size", {pages[i].width, pages[i].height}}});
+    }
+    for (Edition& edition : editions)
+        edition.manifest["pages"][set.name] = pageList;
+}
+
+void BakeEditions(const std::string& atlasName, std::vector<Edition>& editions, Workers& workers,
+                  BakedFiles& files) {
+    for (const PictureSet& set : PictureSets)
+        BakeSet(atlasName, editions, set, workers, files);
+    for (const Edition& edition : editions)
+        files[edition.name + ".json"] = edition.manifest.dump();
+}
+
+} // namespace
+
+BakedFiles Bake(const Atlas& atlas, Workers& workers) {
+    std::vector<CutPicture> pictures(atlas.drawings.size());
+    workers.ForEach(pictures.size(), [&](size_t i) { pictures[i] = Cut(*atlas.drawings[i], workers); });
+
+    // The small versions get pages of their own: their point is that the large ones stay unloaded.
+    std::vector<Edition> full, small;
+    for (const CutPicture& picture : pictures) {
+        full.push_back({&picture, picture.drawing->Name(), 1, Describe(picture)});
+        if (const auto density = picture.drawing->SmallDensity())
+            small.push_back({&picture, full.back().name + ".small", *density, full.back().manifest});
+    }
+    BakedFiles files;
+    BakeEditions(atlas.name, full, workers, files);
+    BakeEditions(atlas.name + ".small", small, workers, files);
+    return files;
+}
+
+} // namespace wisp
