@@ -8,13 +8,19 @@ find_package(nlohmann_json REQUIRED)
 # Each of these is linked as PkgConfig::<first word>.
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(audio REQUIRED IMPORTED_TARGET openal opusfile)
+pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(opus REQUIRED IMPORTED_TARGET opusfile)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
-pkg_check_modules(video REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
-pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# These are loaded on first use, so only their headers are needed: linking them would add some 50 ms and
+# 30 MiB to every start.
+pkg_check_modules(lazy REQUIRED libavformat libavcodec libavutil libswscale libswresample libcurl)
+add_library(lazy_libraries INTERFACE)
+target_include_directories(lazy_libraries SYSTEM INTERFACE ${lazy_INCLUDE_DIRS})
+target_link_libraries(lazy_libraries INTERFACE ${CMAKE_DL_LIBS})

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Image.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace wisp {
+
+class AudioClip;
+
+/// A video cannot be opened or decoded. The message names the file.
+class VideoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An open video file.
+class IVideo {
+public:
+    struct Facts {
+        int width = 0;
+        int height = 0;
+        float seconds = 0;
+        /// Null for a silent video.
+        std::shared_ptr<const AudioClip> sound;
+    };
+
+    virtual ~IVideo() = default;
+
+    virtual const Facts& GetFacts() const = 0;
+    /// The picture that shows at that time; nothing if it is the one given last. Throws a VideoError.
+    virtual std::optional<Image> PictureAt(double seconds) = 0;
+};
+
+class IVideoDecoder {
+public:
+    virtual ~IVideoDecoder() = default;
+
+    /// Opens a local MP4 file, and nothing that it refers to. Throws a VideoError.
+    virtual std::unique_ptr<IVideo> Open(const std::filesystem::path& file) = 0;
+};
+
+} // namespace wisp

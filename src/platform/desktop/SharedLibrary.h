@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace wisp {
+
+/// A system library that is loaded when it is first needed, because linking it would slow every start of the
+/// game. It stays loaded until the process ends.
+class SharedLibrary {
+public:
+    /// Throws a std::runtime_error, as does looking for a function that the library lacks.
+    explicit SharedLibrary(const std::string& fileName);
+
+    void* Find(const char* function) const;
+
+private:
+    void* _handle;
+};
+
+/// Declares a member with the name and type of one of the library's functions, pointing at it.
+#define WISP_IMPORT(library, function)                                                                       \
+    decltype(&::function) function = reinterpret_cast<decltype(&::function)>((library).Find(#function))
+
+} // namespace wisp
