@@ -1,0 +1,80 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Object.h"
+
+namespace wisp {
+namespace {
+
+/// Under a mirrored parent, a turn shows the other way round.
+float TurnDirection(const Transform& parent) {
+    return parent.ToWorld().Determinant() < 0 ? -1 : 1;
+}
+
+} // namespace
+
+void Transform::SetLocalPosition(Vec3 position) {
+    _position = position;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    _rotation = degrees;
+    MarkStale();
+}
+
+void Transform::SetLocalScale(Vec2 scale) {
+    _scale = scale;
+    MarkStale();
+}
+
+float Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Rotation() + _rotation * TurnDirection(*parent) : _rotation;
+}
+
+Vec2 Transform::Scale() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Scale() * _scale : _scale;
+}
+
+void Transform::SetPosition(Vec3 position) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? parent->WorldToLocal(position) : position);
+}
+
+void Transform::SetRotation(float degrees) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? (degrees - parent->Rotation()) * TurnDirection(*parent) : degrees);
+}
+
+Vec3 Transform::LocalToWorld(Vec3 point) const {
+    return {ToWorld().Point(point), point.z + Position().z};
+}
+
+Vec3 Transform::WorldToLocal(Vec3 point) const {
+    return {ToWorld().Inverse().Point(point), point.z - Position().z};
+}
+
+Transform* Transform::Parent() const {
+    Object* parent = GetObject().Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::MarkStale() {
+    if (std::exchange(_stale, true))
+        return;
+    for (const auto& child : GetObject().Children())
+        child->GetTransform().MarkStale();
+}
+
+void Transform::Refresh() const {
+    _toWorld = Affine::From(_position, _rotation, _scale);
+    _depth = _position.z;
+    if (const Transform* parent = Parent()) {
+        _toWorld = parent->ToWorld() * _toWorld;
+        _depth += parent->_depth;
+    }
+    _stale = false;
+}
+
+} // namespace wisp
