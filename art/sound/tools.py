@@ -146,11 +146,10 @@ def s_SmokeScreen(rng):
 
 @book.loop
 def s_SweeperBrush(rng):
-    """Stiff bristles up and down a flue."""
-    def scrub(flue):
-        bristles = swell(grit(rng, 0.25, 1500, 400, 4200))
-        return mix((0, bristles), (0, 0.6 * ring(bristles, strike(TIN, flue, 0.07))))
-    return mix(*[(0.26 * n, scrub(flue)) for n, flue in enumerate((470, 380, 490, 370))], loop=1.04)
+    """Stiff bristles, briskly to and fro."""
+    def scrub(pitch):
+        return swell(grit(rng, 0.22, 1800, pitch * 0.5, pitch * 2.5) + 0.4 * whoosh(rng, 0.22, pitch, pitch * 1.3), 0.35)
+    return mix(*[(0.24 * n, scrub(pitch)) for n, pitch in enumerate((2000, 1300, 2100, 1250))], loop=0.96)
 
 
 @book.loop

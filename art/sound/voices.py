@@ -15,12 +15,18 @@ KILOBITS = 32
 # Keeps queued lines from running into each other.
 BREATH_SECONDS = 0.15
 
-SLT_SPEED = 0.88
+SLT_VOICE = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
+# As one speaks to a small child: slower, a semitone higher, and with more rise and fall.
+SLT_MANNER = ["-r", 0.88, "-fm", 1, "-jf", 2.2]
 
 
 def festival_slt(sentence, file):
-    slower = f"(set! hts_engine_params (append hts_engine_params '((\"-r\" {SLT_SPEED}))))"
-    run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", slower, "-o", file, feed=sentence.encode())
+    """Festival works out the pronunciation, but has no setting for the pitch: its engine is run by itself."""
+    labels = file.with_suffix(".lab")
+    text = sentence.replace('"', "")
+    run("festival", "-b", "(voice_cmu_us_slt_arctic_hts)",
+        f'(hts_dump_feats (SynthText "{text}") hts_feats_list "{labels}")')
+    run("hts_engine", "-m", SLT_VOICE, *SLT_MANNER, "-ow", file, labels)
 
 
 # For each language, what speaks a sentence into a WAV file.
@@ -28,7 +34,7 @@ SPEAKERS = {"en": festival_slt}
 
 
 def warm(sound):
-    """More chest, less hiss and no rumble."""
+    """More chest, less hiss and no rumble; a little presence keeps it clear on a small speaker."""
     return band(sound, 90, 8500) + 0.25 * band(sound, 160, 420) + 0.4 * band(sound, 1800, 3800)
 
 
