@@ -1,4 +1,4 @@
-"""Every effect but the tools' loops. Those with a pitch are in C major, so they agree with each other."""
+"""Every effect but the tools' loops. Those with a tune are in C major, so they agree with each other."""
 
 from clip import SOURCES
 from music import CELESTA, GLOCKENSPIEL, HARP, KALIMBA, MARIMBA, MUSIC_BOX, VIBRAPHONE, XYLOPHONE, perform, phrase

@@ -12,7 +12,7 @@ from clip import SOURCES, Clip, run
 from synth import RATE, band, fade, samples, unit
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-KILOBITS = 48
+KILOBITS = 36
 REVERB = ["-o", "synth.reverb.room-size=0.55", "-o", "synth.reverb.damp=0.4", "-o", "synth.reverb.level=0.6"]
 
 # General MIDI programs, counted from 0 as in the notation.

@@ -11,7 +11,7 @@ from scipy.io import wavfile
 from clip import SOURCES, Clip, run, trim
 from synth import RATE, band, samples
 
-KILOBITS = 32
+KILOBITS = 24
 # Keeps queued lines from running into each other.
 BREATH_SECONDS = 0.15
 
