@@ -2,14 +2,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/IAudioDevice.h"
-#include "engine/base/ContentError.h"
 #include "engine/base/Handle.h"
-#include "engine/base/Json.h"
 #include "engine/base/Math.h"
 #include "engine/base/Resources.h"
+#include "engine/core/Node.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -54,14 +52,9 @@ bool AudioMixer::LoadGroups(const Resources& resources, std::string_view path) {
     const auto text = resources.TryRead(file);
     if (!text)
         return false;
-    try {
-        const Json mixer = Json::parse(*text);
-        for (const Json& group : mixer.at("groups"))
-            if (const std::string name = group.at("name"); !FindGroup(name))
-                _groups.push_back({name, group.at("exposedVolume")});
-    } catch (const Json::exception& error) {
-        throw ContentError(fmt::format("{}: {}", file, error.what()));
-    }
+    for (const Node& group : Node::Parse(*text, file)["groups"].Items())
+        if (!FindGroup(group["name"].Text()))
+            _groups.push_back({group["name"].Text(), group["exposedVolume"].Text()});
     return true;
 }
 

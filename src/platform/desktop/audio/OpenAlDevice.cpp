@@ -6,6 +6,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <stdexcept>
@@ -125,6 +127,19 @@ private:
     bool _drained = false;
 };
 
+/// On a machine without a sound card, the drivers would fill the console with their attempts.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int console = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (console >= 0)
+        ::dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ::dup2(console, STDERR_FILENO);
+    ::close(console);
+    ::close(nowhere);
+    return device;
+}
+
 std::unique_ptr<OpenAlContext> OpenLoopbackContext() {
     constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                      ALC_STEREO_SOFT, //
@@ -142,7 +157,7 @@ std::unique_ptr<OpenAlContext> OpenLoopbackContext() {
 } // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenSpeakers() {
-    auto context = std::make_unique<OpenAlContext>(alcOpenDevice(nullptr), nullptr);
+    auto context = std::make_unique<OpenAlContext>(OpenDefaultDeviceQuietly(), nullptr);
     if (context->IsOpen())
         return std::make_unique<OpenAlDevice>(std::move(context));
     LogWarning("No audio device: the game runs silent");
