@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+#include "engine/text/Font.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace wisp {
+
+/// In the order in which they are tried for a character that a label's own font lacks.
+WISP_ENUM(FontName, Comfortaa, NotoSansArabic, NotoSansDevanagari, DejaVuSans, DejaVuSansMono,
+          ComfortaaRegular);
+
+/// The game's fonts, each loaded when it is first needed.
+class FontLibrary {
+public:
+    /// Looks in the system's font folders.
+    FontLibrary();
+    explicit FontLibrary(std::vector<std::filesystem::path> folders) : _folders(std::move(folders)) {}
+
+    /// Throws a ContentError that names a font that is not installed.
+    Font& Get(FontName name);
+    /// The preferred font if it has the character, else the first that does; null if none does.
+    Font* FindFor(char32_t code, FontName preferred);
+
+    /// Makes a virtual glyph: from now on `code` is drawn as `cluster`, shaped on its own.
+    void DefineCluster(char32_t code, std::u32string cluster) { _clusters[code] = std::move(cluster); }
+    /// Empty for an ordinary character.
+    std::u32string_view ClusterOf(char32_t code) const;
+
+private:
+    Font* Find(FontName name);
+    std::optional<std::filesystem::path> Locate(std::string_view usualPath) const;
+
+    std::vector<std::filesystem::path> _folders;
+    /// Null for one that is not installed.
+    std::map<FontName, std::unique_ptr<Font>> _fonts;
+    std::map<char32_t, std::u32string> _clusters;
+};
+
+} // namespace wisp
