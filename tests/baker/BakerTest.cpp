@@ -1,0 +1,212 @@
+#include "engine/base/ContentError.h"
+#include "engine/base/Resources.h"
+#include "engine/graphics/Texture.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace wisp {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Pixel = std::array<int, 4>;
+
+constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Clear{};
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << arg.x << ", " << arg.y;
+    return Distance(arg, Vec2(x, y)) < 0.001f;
+}
+
+/// Runs the real baker and reads what it made as the game does.
+class BakerTest : public testing::Test {
+protected:
+    void Draw(std::string_view name, std::string_view body, std::string_view rootAttributes = "") {
+        _folder.Write(
+            fmt::format("art/{}.svg", name),
+            fmt::format(
+                "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-3000 -500 6000 1000' {}>\n{}</svg>",
+                rootAttributes, body));
+    }
+
+    bool Bake() {
+        const auto command =
+            fmt::format("cd '{}' && XDG_CACHE_HOME=\"$PWD/cache\" '{}' art out/Pictures >log 2>&1",
+                        _folder.Path().string(), WISP_BAKER);
+        const int status = std::system(command.c_str());
+        _log = ReadFile(_folder / "log").value();
+        return status == 0;
+    }
+
+    /// The texel at a point about the sprite's pivot, in units.
+    Pixel PixelOf(const Sprite& sprite, Vec2 point) {
+        Image& page = _pages[sprite.texture];
+        if (page.pixels.empty())
+            page = sprite.texture->TakeChanges().whole;
+        const Vec2 share =
+            Vec2(point.x - sprite.rect.min.x, sprite.rect.max.y - point.y) / sprite.rect.Size();
+        const Vec2 texel =
+            glm::floor((sprite.uv.min + share * sprite.uv.Size()) * Vec2(page.width, page.height));
+        const uint8_t* pixel = &page.pixels.at(static_cast<size_t>(texel.y * page.width + texel.x) * 4);
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+
+    TempFolder _folder;
+    Resources _resources{{_folder / "out"}};
+    PictureLibrary _library{_resources};
+    std::string _log;
+    std::map<std::shared_ptr<Texture>, Image> _pages;
+};
+
+TEST_F(BakerTest, CutsNestedPartsAndPlacesTheirPivots) {
+    Draw("Toys/Duck", R"svg(<style>.red { fill: url(#paint) }</style>
+        <defs><linearGradient id="paint"><stop stop-color="red"/></linearGradient>
+              <g id="dot"><rect x="-10" y="-10" width="20" height="20" fill="blue"/></g></defs>
+        <g transform="translate(100 -200)">
+          <g id="body" transform="rotate(90)" data-pivot="50 0" data-z="0.5">
+            <rect class="red" x="-50" y="-50" width="100" height="100"/>
+            <use id="eye" href="#dot" x="20" data-hidden="true"/>
+            <g id="beak" data-pivot="0 100"/>
+          </g></g>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    const Picture& duck = *_library.Get("Toys/Duck").picture;
+    ASSERT_EQ(duck.parts.size(), 4u);
+    const auto &body = duck.parts[1], &eye = duck.parts[2], &beak = duck.parts[3];
+    EXPECT_THAT(body.pivot, IsAt(1, 1.5));
+    EXPECT_THAT(eye.pivot, IsAt(1, 1.8));
+    EXPECT_THAT(beak.pivot, IsAt(0, 2));
+    EXPECT_EQ(body.z, 0.5f);
+    EXPECT_TRUE(eye.hidden && eye.parent == 1);
+    EXPECT_FALSE(_library.GetSprite("Toys/Duck/beak"));
+
+    const Sprite sprite = _library.GetSprite("Toys/Duck/body");
+    EXPECT_THAT(sprite.rect.min, IsAt(-0.5, 0));
+    EXPECT_THAT(sprite.rect.max, IsAt(0.5, 1));
+    EXPECT_EQ(PixelOf(sprite, {0, 0.3f}), Red) << "A child must not be baked into its parent";
+    EXPECT_EQ(PixelOf(_library.GetSprite("Toys/Duck/eye"), {}), Blue);
+}
+
+TEST_F(BakerTest, TilesMeetWithoutSeamsAndRoundFormsKeepASoftEdge) {
+    Draw("Street", R"svg(<defs><rect id="tile" width="333" height="101" fill="red"/></defs>
+        <use id="road1" href="#tile" x="-2901" data-density="0.25"/>
+        <use id="road2" href="#tile" x="2400" data-density="0.25"/>
+        <circle cx="0" cy="0" r="50" fill="blue"/>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        const Sprite road = _library.GetSprite("Street/road1"), ball = _library.GetSprite("Street");
+        EXPECT_TRUE(road.opaque);
+        EXPECT_THAT(road.rect.Size(), IsAt(3.33, 1.01));
+        EXPECT_NEAR(road.atlasScale, set == PictureSet::x2 ? 0.25 : 0.125, 0.01);
+        EXPECT_EQ(PixelOf(road, road.rect.min - 0.05f), Red) << "The filter reads beyond the edge";
+        EXPECT_EQ(road.uv, _library.GetSprite("Street/road2").uv) << "Equal parts are stored once";
+        EXPECT_FALSE(ball.opaque);
+        EXPECT_EQ(PixelOf(ball, {ball.rect.min.x + 0.001f, 0}), Clear);
+    }
+}
+
+TEST_F(BakerTest, KeepsTheWholeOfABlur) {
+    Draw(
+        "Glow",
+        R"svg(<filter id="blur" x="-2" y="-2" width="5" height="5"><feGaussianBlur stdDeviation="20"/></filter>
+        <circle r="50" filter="url(#blur)"/>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+    EXPECT_GT(_library.GetSprite("Glow").rect.Width(), 1.7f);
+}
+
+TEST_F(BakerTest, SharesAtlasesAndFreesPagesThatNobodyHolds) {
+    Draw("A", "<rect width='200' height='200' fill='red'/>", "data-atlas='gui' data-small='0.5'");
+    Draw("B", "<g id='b' data-density='2'><rect width='50' height='50' fill='blue'/></g>",
+         "data-atlas='gui'");
+    ASSERT_TRUE(Bake()) << _log;
+    {
+        const Sprite a = _library.GetSprite("A"), b = _library.GetSprite("B/b"),
+                     small = _library.GetSprite("A.small");
+        EXPECT_EQ(a.texture, b.texture);
+        EXPECT_NE(a.texture, small.texture);
+        EXPECT_EQ(a.rect, small.rect);
+        EXPECT_EQ(small.atlasScale, 0.5f);
+        EXPECT_EQ(b.atlasScale, 2);
+        EXPECT_GT(_library.TextureBytes(), 200u * 200 * 4);
+    }
+    EXPECT_EQ(_library.TextureBytes(), 0u);
+}
+
+TEST_F(BakerTest, SpreadsOverPagesWithoutOverlap) {
+    constexpr int Count = 12;
+    std::string parts;
+    for (int i = 0; i < Count; ++i)
+        parts += fmt::format(
+            "<g id='p{}'><rect x='-1500' y='-500' width='{}' height='{}' fill='rgb({},0,0)'/></g>", i,
+            i % 2 ? 3000 : 100 + 90 * i, 1000 - 30 * i, i);
+    Draw("Many", parts);
+    ASSERT_TRUE(Bake()) << _log;
+    _library.UseSet(PictureSet::x1);
+    for (int i = 0; i < Count; ++i) {
+        const Sprite sprite = _library.GetSprite(fmt::format("Many/p{}", i));
+        for (const Vec2& corner : {sprite.rect.min, sprite.rect.max})
+            EXPECT_EQ(PixelOf(sprite, corner), (Pixel{i, 0, 0, 255}));
+    }
+    EXPECT_TRUE(_resources.Exists("Pictures/Many.x2.1.png"));
+}
+
+TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
+    for (const char* name : {"Kept", "Changed", "Gone"})
+        Draw(name, "<circle r='10'/>");
+    ASSERT_TRUE(Bake());
+    Draw("Changed", "<rect width='80' height='80'/>");
+    std::filesystem::remove(_folder / "art/Gone.svg");
+    ASSERT_TRUE(Bake());
+    EXPECT_THAT(_log, HasSubstr("Baked 1 of 2"));
+    EXPECT_THAT(_library.GetSprite("Changed").rect.Size(), IsAt(0.8, 0.8));
+    EXPECT_FALSE(_library.Find("Gone"));
+    EXPECT_FALSE(_resources.Exists("Pictures/Gone.x1.0.png"));
+
+    std::filesystem::remove_all(_folder / "out");
+    ASSERT_TRUE(Bake());
+    EXPECT_EQ(_log, "") << "Another checkout gets it all from the cache";
+    EXPECT_TRUE(_library.GetSprite("Kept"));
+}
+
+TEST_F(BakerTest, NamesEachMalformedSourceAndBakesTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Unclosed", "<g>"},
+        {"Twins", "<g id='a'/><g id='a'/>"},
+        {"Pivot", "<g id='a' data-pivot='1'/>"},
+        {"Density", "<g id='a' data-density='0'/>"},
+        {"Transform", "<g id='a' transform='spin(3)'/>"},
+        {"Long", "<g id='a'><rect x='-2500' width='5000' height='9'/></g>"}};
+    for (const auto& [name, body] : cases)
+        Draw(name, body);
+    Draw("Good", "<circle r='10'/>");
+    EXPECT_FALSE(Bake());
+    for (const auto& [name, body] : cases)
+        EXPECT_THAT(_log, HasSubstr(fmt::format("{}.svg:2:", name)));
+    EXPECT_TRUE(_library.GetSprite("Good"));
+}
+
+TEST_F(BakerTest, DamagedOutputIsAnErrorThatNamesTheFile) {
+    for (const char* name : {"A", "B", "C"})
+        Draw(name, "<circle r='10'/>");
+    ASSERT_TRUE(Bake());
+    _folder.Write("out/Pictures/A.json", R"({"pages": {}, "parts": [{"id": 3}]})");
+    _folder.Write("out/Pictures/B.x2.0.png", "not a picture");
+    std::filesystem::remove(_folder / "out/Pictures/C.x2.0.png");
+
+    const auto fails = [](const char* words) { return ThrowsMessage<ContentError>(HasSubstr(words)); };
+    EXPECT_THAT([&] { _library.FindSprite("A"); }, fails("Pictures/A.json"));
+    EXPECT_THAT([&] { _library.GetSprite("B").texture->TakeChanges(); }, fails("Pictures/B.x2.0.png"));
+    EXPECT_THAT([&] { _library.GetSprite("C"); }, fails("Pictures/C.x2.0.png"));
+    EXPECT_THAT([&] { _library.GetSprite("B/wing"); }, fails("B/wing"));
+    EXPECT_FALSE(_library.FindSprite("B/wing"));
+}
+
+} // namespace
+} // namespace wisp
