@@ -1,5 +1,7 @@
 #include "engine/graphics/Material.h"
 
+#include "engine/core/Fields.h"
+
 namespace wisp {
 
 namespace {
@@ -71,6 +73,19 @@ Material::Look Material::Resolve(const PropertyBlock& overrides) const {
     if (vector)
         look.tint = color("_Tint");
     return look;
+}
+
+void Read(const Node& node, Material& material) {
+    for (const auto& [key, value] : node.Entries()) {
+        if (key == "shader")
+            material.SetShader(ReadAs<Shader>(value));
+        else if (!key.starts_with('_'))
+            value.Fail("a material has no such property");
+        else if (value.IsNumber())
+            material.SetFloat(key, ReadAs<float>(value));
+        else
+            material.SetColor(key, ReadAs<Color>(value));
+    }
 }
 
 } // namespace wisp

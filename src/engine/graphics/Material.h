@@ -10,6 +10,8 @@
 
 namespace wisp {
 
+class Node;
+
 /// Each but the first is known by the name "Custom/Sprite/<member>", and reads these properties:
 ///
 ///     SpriteOutline     _OutlineThickness, _OutlineColor, _atlasScale
@@ -59,5 +61,8 @@ public:
 private:
     Shader _shader = Shader::Default;
 };
+
+/// A material is authored as { "shader": "SpriteRadial", "_Progression": 0.5 }.
+void Read(const Node& node, Material& material);
 
 } // namespace wisp

@@ -7,6 +7,7 @@
 
 namespace wisp {
 
+class Node;
 class Texture;
 
 /// Widths along the four edges of a rectangle.
@@ -33,5 +34,8 @@ struct Sprite {
 
     explicit operator bool() const { return texture != nullptr; }
 };
+
+/// A sprite is authored by its name, "GUI/Kit/close", or as null.
+void Read(const Node& node, Sprite& sprite);
 
 } // namespace wisp

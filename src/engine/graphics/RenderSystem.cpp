@@ -1,0 +1,56 @@
+#include "engine/graphics/RenderSystem.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Cameras.h"
+#include "engine/graphics/Clip.h"
+#include "engine/graphics/Renderer.h"
+
+#include <algorithm>
+#include <ranges>
+#include <tuple>
+
+namespace wisp {
+
+const DrawList& RenderSystem::BuildFrame() {
+    _items.clear();
+    for (const Object* root : _world.Roots())
+        Collect(*root, std::nullopt);
+    std::ranges::sort(_items, {}, [](const Item& item) {
+        return std::tuple(item.sortingOrder, -item.z, item.placeInTree);
+    });
+
+    const std::vector<Camera*> cameras = _cameras.TopFirst();
+    _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.back()->Background());
+    for (const Camera* camera : std::views::reverse(cameras)) {
+        _list.SetView(camera->View());
+        const LayerMask layers = camera->Layers();
+        for (const Item& item : _items) {
+            if (item.layer & layers) {
+                _list.SetClip(item.clip);
+                item.renderer->Draw(_list);
+            }
+        }
+    }
+    return _list;
+}
+
+void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip) {
+    if (!object.IsActive())
+        return;
+    std::optional<Rect> clipOfChildren = clip;
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled())
+            continue;
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+            _items.push_back({renderer->SortingOrder(), object.GetTransform().Position().z, _items.size(),
+                              renderer, MaskOf(object.GetLayer()), clip});
+        else if (typeid(*component) == typeid(Clip))
+            clipOfChildren = static_cast<const Clip&>(*component).Within(clip);
+    }
+    for (const auto& child : object.Children())
+        Collect(*child, clipOfChildren);
+}
+
+} // namespace wisp

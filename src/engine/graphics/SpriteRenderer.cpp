@@ -1,0 +1,88 @@
+#include "engine/graphics/SpriteRenderer.h"
+
+#include "engine/core/Core.h"
+#include "engine/graphics/DrawList.h"
+
+#include <cfloat>
+
+namespace wisp {
+
+WISP_COMPONENT(SpriteRenderer);
+
+namespace {
+
+/// The four lines each way that cut a rectangle into nine, from the bottom left.
+using Cuts = std::array<Vec2, 4>;
+
+Cuts Cut(Vec2 from, Vec2 to, Vec2 firstBorder, Vec2 lastBorder) {
+    return {from, from + firstBorder, to - lastBorder, to};
+}
+
+void AddSliced(DrawList& list, const Sprite& sprite, const Rect& rect, const Affine& toWorld,
+               PackedColor color, const Paint& paint) {
+    const Vec2 low{sprite.slice.left, sprite.slice.bottom};
+    const Vec2 high{sprite.slice.right, sprite.slice.top};
+    // Borders that have no room shrink together.
+    const Vec2 fit = glm::min(rect.Size() / glm::max(low + high, FLT_EPSILON), 1.0f);
+    const Cuts at = Cut(rect.min, rect.max, low * fit, high * fit);
+
+    const Rect& whole = sprite.uv;
+    const Vec2 uvPerUnit = Vec2(whole.Width(), -whole.Height()) / sprite.rect.Size();
+    const Cuts uv =
+        Cut({whole.min.x, whole.max.y}, {whole.max.x, whole.min.y}, low * uvPerUnit, high * uvPerUnit);
+
+    for (size_t y = 0; y < 3; ++y)
+        for (size_t x = 0; x < 3; ++x)
+            list.Add({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+                     {{uv[x].x, uv[y + 1].y}, {uv[x + 1].x, uv[y].y}}, toWorld, color, paint);
+}
+
+Rect Grown(const Rect& rect, Vec2 share) {
+    return {rect.min - rect.Size() * share, rect.max + rect.Size() * share};
+}
+
+} // namespace
+
+void SpriteRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields.Authored("sprite", _sprite).Authored("size", _size).Authored("material", _material);
+    fields.Authored("flipX", _flipX).Authored("flipY", _flipY).Authored("additive", _additive);
+}
+
+Rect SpriteRenderer::SizedRect() const {
+    if (!_size || !_sprite)
+        return _sprite.rect;
+    const Vec2 stretch = *_size / _sprite.rect.Size();
+    return {_sprite.rect.min * stretch, _sprite.rect.max * stretch};
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    if (!_sprite || Alpha() <= 0)
+        return;
+    if (_material.GetShader() == Shader::Default)
+        return DrawWith(list, GetColor(), nullptr);
+
+    auto [effect, tint] = _material.Resolve(_properties);
+    effect.uv = _sprite.uv;
+    // An effect at rest must not cost the sprite its place in the batch.
+    const bool atRest =
+        effect.grayscale == 0 && effect.flatness == 0 && effect.outlineWidth == 0 && effect.sweep == 1;
+    DrawWith(list, GetColor() * tint, atRest ? nullptr : &effect);
+}
+
+void SpriteRenderer::DrawWith(DrawList& list, Color color, const Effect* effect) const {
+    const Affine toWorld = GetTransform().ToWorld() * Flip();
+    const PackedColor packed = _additive ? PackedColor::Additive(color) : color;
+    const Paint paint{_sprite.texture.get(), _sprite.opaque, effect};
+
+    if (_size && _sprite.slice != Borders{}) {
+        AddSliced(list, _sprite, SizedRect(), toWorld, packed, paint);
+    } else if (effect && effect->outlineWidth > 0) {
+        const Vec2 margin = effect->outlineWidth / (_sprite.rect.Size() * PixelsPerUnit * _sprite.atlasScale);
+        list.Add(Grown(SizedRect(), margin), Grown(_sprite.uv, margin), toWorld, packed, paint);
+    } else {
+        list.Add(SizedRect(), _sprite.uv, toWorld, packed, paint);
+    }
+}
+
+} // namespace wisp
