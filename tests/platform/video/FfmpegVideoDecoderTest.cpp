@@ -60,11 +60,10 @@ TEST_F(FfmpegVideoDecoderTest, WhatIsNotALocalMp4IsAnErrorThatNamesTheFile) {
     folder.Write("empty.mp4", "");
     folder.Write("noise.mp4", std::string(5000, 'x'));
     folder.Write("stump.mp4", good.substr(0, 200));
-    folder.Write("hollow.mp4", good.substr(0, good.find("mdat") + 4));
+    folder.Write("cut.mp4", good.substr(0, good.size() * 3 / 4));
     folder.Write("playlist.mp4", "ffconcat version 1.0\nfile good.mp4\n");
     std::vector<std::string> files = {"concat:" + colours.string()};
-    for (const char* name :
-         {"missing.mp4", "empty.mp4", "noise.mp4", "stump.mp4", "hollow.mp4", "playlist.mp4"})
+    for (const char* name : {"missing.mp4", "empty.mp4", "noise.mp4", "stump.mp4", "cut.mp4", "playlist.mp4"})
         files.push_back(folder / name);
     for (const std::string& file : files)
         EXPECT_THAT([&] { decoder.Open(file)->PictureAt(0); }, ThrowsMessage<VideoError>(HasSubstr(file)));

@@ -44,7 +44,10 @@ public:
     WISP_IMPORT(_format, av_read_frame);
     WISP_IMPORT(_format, av_seek_frame);
     WISP_IMPORT(_format, avformat_close_input);
+    WISP_IMPORT(_format, avformat_index_get_entries_count);
+    WISP_IMPORT(_format, avformat_index_get_entry);
     WISP_IMPORT(_format, avformat_open_input);
+    WISP_IMPORT(_format, avio_size);
     WISP_IMPORT(_scale, sws_freeContext);
     WISP_IMPORT(_scale, sws_getCachedContext);
     WISP_IMPORT(_scale, sws_getCoefficients);

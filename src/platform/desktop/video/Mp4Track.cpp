@@ -25,6 +25,8 @@ Mp4Track::Mp4Track(std::shared_ptr<const Ffmpeg> av, std::filesystem::path file,
     const AVCodec* codec = _stream ? _av->avcodec_find_decoder(Parameters().codec_id) : nullptr;
     if (!codec)
         Fail("it has no track that can be decoded");
+    if (IsCutShort())
+        Fail("it is cut short");
     if (int64_t{Parameters().width} * Parameters().height > MostPixels)
         Fail("its picture is too large");
     _decoder = {_av->avcodec_alloc_context3(codec), {_av->avcodec_free_context}};
@@ -82,6 +84,12 @@ AVStream* Mp4Track::FindStream(AVMediaType kind) const {
         if (_input->streams[i]->codecpar->codec_type == kind)
             return _input->streams[i];
     return nullptr;
+}
+
+bool Mp4Track::IsCutShort() const {
+    const int count = _av->avformat_index_get_entries_count(_stream);
+    const AVIndexEntry* last = _av->avformat_index_get_entry(_stream, count - 1);
+    return last && last->pos > _av->avio_size(_input->pb) - last->size;
 }
 
 double Mp4Track::Seconds(int64_t ticks) const {

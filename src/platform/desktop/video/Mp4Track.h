@@ -31,6 +31,7 @@ public:
 
 private:
     AVStream* FindStream(AVMediaType kind) const;
+    bool IsCutShort() const;
     double Seconds(int64_t ticks) const;
     void SendPacket();
 

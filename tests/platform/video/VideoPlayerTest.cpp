@@ -1,0 +1,97 @@
+#include "engine/video/VideoPlayer.h"
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
+#include "platform/MediaWorld.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace wisp {
+namespace {
+
+struct VideoPlayerTest : MediaWorld {
+    VideoPlayerTest() {
+        player->OnPrepared.Subscribe(this, [this] { events += "prepared "; });
+        player->OnEnded.Subscribe(this, [this] { events += "ended "; });
+        player->OnError.Subscribe(this, [this](const std::string& text) { events += text; });
+    }
+
+    /// The colour of the new picture that drawing gives the device, as 'r', 'g' or 'b'; '=' if it gives no
+    /// new one, and '-' if nothing is drawn.
+    char Draw() {
+        DrawList list;
+        list.SetView(Rect::Around({}, {20, 15}));
+        player->Draw(list);
+        if (list.Batches().empty())
+            return '-';
+        const auto pixels = list.Batches()[0].texture->TakeChanges().whole.pixels;
+        return pixels.empty() ? '=' : "rgb"[std::max_element(&pixels[0], &pixels[3]) - &pixels[0]];
+    }
+
+    Handle<VideoPlayer> player =
+        Make(R"("VideoPlayer": {"clip": "media/colours", "size": [17, 17]})").Get<VideoPlayer>();
+    std::string events;
+};
+
+TEST_F(VideoPlayerTest, StartedAndPausedAtOnceItShowsItsFirstPictureInItsOwnShape) {
+    player->Play();
+    player->Pause();
+    EXPECT_EQ(events, "");
+    EXPECT_TRUE(Run(2).IsSilent());
+    EXPECT_EQ(events, "prepared ");
+    EXPECT_EQ(Draw(), 'r');
+    EXPECT_EQ(Draw(), '=');
+    EXPECT_NEAR(Distance(player->Bounds().Size(), Vec2(17, 8)), 0, 0.001);
+}
+
+TEST_F(VideoPlayerTest, PlaysByTheClockSeenOrNotAndEndsOnce) {
+    world.Time().SetScale(0);
+    player->Play();
+    player->SetPictureHidden(true);
+    EXPECT_NEAR(Run(1.5f).Frequency(), 440, 10);
+    EXPECT_EQ(Draw(), '-');
+    player->SetPictureHidden(false);
+    EXPECT_EQ(Draw(), 'g');
+    Run(3);
+    EXPECT_EQ(events, "prepared ended ");
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(Draw(), 'b');
+
+    player->Play();
+    EXPECT_FALSE(Run(0.5f).IsSilent());
+    EXPECT_EQ(Draw(), 'r');
+    player->Stop();
+    EXPECT_TRUE(Run(0.5f).IsSilent());
+    EXPECT_EQ(Draw(), '-');
+}
+
+TEST_F(VideoPlayerTest, ALoopReportsEachPassAndItsListenerMayDestroyIt) {
+    player->SetLoop(true);
+    player->Play();
+    Run(6.1f);
+    EXPECT_FALSE(Run(0.2f).IsSilent());
+    EXPECT_EQ(events, "prepared ended ended ");
+    EXPECT_EQ(Draw(), 'r');
+
+    player->OnEnded.Subscribe(this, [this] {
+        player->GetObject().SetActive(false);
+        player->GetObject().Destroy();
+    });
+    Run(3);
+    EXPECT_FALSE(player);
+    EXPECT_TRUE(Run(0.2f).IsSilent());
+}
+
+TEST_F(VideoPlayerTest, AFileThatCannotBePlayedIsReportedByName) {
+    const LogCapture log;
+    player->SetFile(FixtureFolder() / "media/tone.opus");
+    player->Play();
+    Run(1);
+    EXPECT_THAT(events, testing::MatchesRegex("Cannot play [^:]*/tone.opus: [^:]*"));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(Draw(), '-');
+}
+
+} // namespace
+} // namespace wisp
