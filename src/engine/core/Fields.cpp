@@ -1,12 +1,12 @@
 #include "engine/core/Fields.h"
 
+#include "engine/base/HexBytes.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/Container.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace wisp {
@@ -21,15 +21,9 @@ std::vector<float> ReadNumbers(const Node& node, size_t fewest, size_t most) {
 }
 
 std::vector<float> ReadHexChannels(const Node& node) {
-    const std::string& text = node.Text();
-    const char* end = text.data() + text.size();
-    uint32_t bits = 0;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+    auto channels = ParseHexBytes(node.Text());
+    if (channels.size() != 3 && channels.size() != 4)
         node.Fail("expected a colour such as \"#ff9442\"");
-    std::vector<float> channels(text.size() / 2);
-    for (auto channel = channels.rbegin(); channel != channels.rend(); ++channel, bits >>= 8)
-        *channel = static_cast<float>(bits & 0xff) / 255;
     return channels;
 }
 

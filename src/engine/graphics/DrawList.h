@@ -62,6 +62,7 @@ public:
     void Reset(Color background);
     /// The part of the world that fills the screen from here on. It lifts the clip.
     void SetView(const Rect& view);
+    const Rect& View() const { return _view; }
     void SetClip(const std::optional<Rect>& clip);
     /// The view, less what is clipped.
     const Rect& Visible() const { return _visible; }

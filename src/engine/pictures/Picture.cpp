@@ -88,16 +88,21 @@ const Picture::Part* Picture::Find(std::string_view id) const {
     return found == parts.end() ? nullptr : &*found;
 }
 
+std::vector<const Picture::Part*> Picture::Children(const Part& part) const {
+    std::vector<const Part*> children;
+    for (const Part& other : parts)
+        if (other.parent == &part - parts.data())
+            children.push_back(&other);
+    return children;
+}
+
 std::optional<Rect> Picture::Bounds(const Part& part) const {
     std::optional<Rect> bounds = part.rect;
-    for (const Part& child : parts) {
-        if (child.parent != &part - parts.data() || child.hidden)
-            continue;
-        if (const auto inner = Bounds(child)) {
-            const Rect moved = Affine{.origin = child.pivot - part.pivot}.Bounds(*inner);
+    for (const Part* child : Children(part))
+        if (const auto inner = child->hidden ? std::nullopt : Bounds(*child)) {
+            const Rect moved = Affine{.origin = child->pivot - part.pivot}.Bounds(*inner);
             bounds = bounds ? bounds->United(moved) : moved;
         }
-    }
     return bounds;
 }
 

@@ -55,6 +55,7 @@ struct Picture {
 
     /// The empty id finds the root.
     const Part* Find(std::string_view id) const;
+    std::vector<const Part*> Children(const Part& part) const;
     /// What a part and its children show at first, about its pivot; nothing if that is nothing.
     std::optional<Rect> Bounds(const Part& part) const;
 

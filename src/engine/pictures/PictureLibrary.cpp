@@ -2,6 +2,8 @@
 
 #include "engine/base/ContentError.h"
 #include "engine/base/Resources.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/pictures/Png.h"
 
@@ -57,6 +59,25 @@ Sprite PictureLibrary::SpriteOf(Entry entry, PictureSet set) {
             .slice = part.slice,
             .opaque = part.opaque,
             .atlasScale = frame.atlasScale};
+}
+
+void PictureLibrary::BuildPicture(Object& object, std::string_view name) {
+    Grow(object, Get(name), false);
+}
+
+void PictureLibrary::Grow(Object& object, Entry entry, bool hidden) {
+    SpriteRenderer* renderer = object.Get<SpriteRenderer>();
+    if (!renderer)
+        renderer = &object.Add<SpriteRenderer>();
+    renderer->SetSprite(SpriteOf(entry));
+    if (hidden)
+        renderer->SetAlpha(0);
+
+    for (const Picture::Part* part : entry.picture->Children(*entry.part)) {
+        Object& child = object.CreateChild(part->id);
+        child.GetTransform().SetLocalPosition({part->pivot - entry.part->pivot, part->z});
+        Grow(child, {entry.picture, part}, hidden || part->hidden);
+    }
 }
 
 std::shared_ptr<Texture> PictureLibrary::TextureOf(const Picture::Frame& frame) {

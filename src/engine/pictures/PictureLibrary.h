@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Image.h"
+#include "engine/core/TemplateBuilder.h"
 #include "engine/pictures/Picture.h"
 
 #include <map>
@@ -15,7 +16,7 @@ class Resources;
 ///
 /// Find... gives nothing for an unknown name, where Get... throws a ContentError. Both throw for a
 /// damaged file.
-class PictureLibrary {
+class PictureLibrary : public IPictureBuilder {
 public:
     /// A part of a picture: its root, where the name was the picture's own.
     struct Entry {
@@ -41,6 +42,10 @@ public:
     Sprite SpriteOf(Entry entry) { return SpriteOf(entry, _set); }
     Sprite SpriteOf(Entry entry, PictureSet set);
 
+    /// Gives the object the named part's own sprite, pivoting on the object, and below it an object with a
+    /// SpriteRenderer for each part inside that one. The named part shows even if it is drawn as hidden.
+    void BuildPicture(Object& object, std::string_view name) override;
+
     /// The size of the pages that are held now, without their mipmaps.
     size_t TextureBytes() const;
 
@@ -50,6 +55,7 @@ private:
         size_t bytes = 0;
     };
 
+    void Grow(Object& object, Entry entry, bool hidden);
     const Picture* FindPicture(std::string_view name);
     std::shared_ptr<Texture> TextureOf(const Picture::Frame& frame);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Enum.h"
-#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <map>
 #include <optional>
@@ -24,6 +24,7 @@ public:
     Font& Get(FontName name);
     /// The preferred font if it has the character, else the first that does; null if none does.
     Font* FindFor(char32_t code, FontName preferred);
+    GlyphAtlas& Glyphs() { return _glyphs; }
 
     /// Makes a virtual glyph: from now on `code` is drawn as `cluster`, shaped on its own.
     void DefineCluster(char32_t code, std::u32string cluster) { _clusters[code] = std::move(cluster); }
@@ -38,6 +39,7 @@ private:
     /// Null for one that is not installed.
     std::map<FontName, std::unique_ptr<Font>> _fonts;
     std::map<char32_t, std::u32string> _clusters;
+    GlyphAtlas _glyphs;
 };
 
 } // namespace wisp

@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include "engine/base/HexBytes.h"
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
@@ -10,20 +11,6 @@ namespace wisp {
 namespace {
 
 constexpr char32_t PictureCode = 0xFFFC;
-
-/// The bytes of "#rr", "#rrggbb" and the like, as fractions; none if it is malformed.
-std::vector<float> ParseHexBytes(std::string_view text) {
-    std::vector<float> bytes;
-    if (!text.starts_with('#') || text.size() % 2 == 0)
-        return {};
-    for (const char* digits = text.data() + 1; digits != text.data() + text.size(); digits += 2) {
-        uint8_t byte = 0;
-        if (std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2)
-            return {};
-        bytes.push_back(static_cast<float>(byte) / 255);
-    }
-    return bytes;
-}
 
 std::optional<TextLength> ParseLength(std::string_view text) {
     if (text.starts_with('+'))

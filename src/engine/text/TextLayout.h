@@ -21,6 +21,8 @@ struct TextFormat {
     bool autoSize = false;
     float fontSizeMin = 18;
     float fontSizeMax = 72;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 /// A character in its place. Lengths are in units.
