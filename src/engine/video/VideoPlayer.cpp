@@ -47,7 +47,7 @@ void VideoPlayer::Describe(Fields& fields) {
         .Authored("loop", _loop)
         .Authored("volume", _volume)
         .Authored("playOnActivate", _playOnActivate)
-        .Injected(_decoder)
+        .InjectedIfBound(_decoder)
         .Injected(_mixer)
         .Injected(_resources);
 }
@@ -121,6 +121,8 @@ Routine VideoPlayer::FollowClock() {
 void VideoPlayer::Open() {
     _preparing = false;
     try {
+        if (!_decoder)
+            throw VideoError(fmt::format("Cannot play {}: the device has no video decoder", _file.string()));
         _session = std::make_unique<Session>(_decoder->Open(_file));
     } catch (const VideoError& error) {
         LogError("{}", error.what());
