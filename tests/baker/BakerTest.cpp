@@ -1,5 +1,7 @@
 #include "engine/base/ContentError.h"
 #include "engine/base/Resources.h"
+#include "engine/core/Core.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "support/TempFolder.h"
@@ -90,6 +92,27 @@ TEST_F(BakerTest, CutsNestedPartsAndPlacesTheirPivots) {
     EXPECT_THAT(sprite.rect.max, IsAt(0.5, 1));
     EXPECT_EQ(PixelOf(sprite, {0, 0.3f}), Red) << "A child must not be baked into its parent";
     EXPECT_EQ(PixelOf(_library.GetSprite("Toys/Duck/eye"), {}), Blue);
+}
+
+TEST_F(BakerTest, ATemplateGrowsAPictureOrOnePartOfIt) {
+    Draw("Duck", R"svg(<g id="head" data-pivot="100 -200" data-z="0.5"><circle cx="100" cy="-250" r="50"/>
+          <g id="faceSad" data-hidden="true"><g id="tear"><circle cx="130" cy="-240" r="10"/></g></g></g>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+    _folder.Write("out/Pair.json",
+                  R"({"children": [{"picture": "Duck"}, {"name": "bust", "picture": "Duck/head"}]})");
+    World world(_resources, 0);
+    world.AppServices().BindInstance(_library).As<IPictureBuilder>();
+    const Object& pair = world.AppServices().Instantiate("Pair");
+
+    const Object& tear = *pair.Find("Duck/head/faceSad/tear");
+    EXPECT_THAT(Vec2(tear.GetTransform().Position()), IsAt(1.3, 2.4));
+    EXPECT_EQ(tear.GetTransform().Position().z, 0.5f);
+    EXPECT_EQ(tear.Require<SpriteRenderer>().Alpha(), 0);
+
+    const auto& bust = pair.Find("bust")->Require<SpriteRenderer>();
+    EXPECT_EQ(bust.Alpha(), 1);
+    EXPECT_THAT(bust.Bounds().Center(), IsAt(0, 0.5));
+    EXPECT_THAT(Vec2(pair.Find("bust/tear")->GetTransform().Position()), IsAt(0.3, 0.4));
 }
 
 TEST_F(BakerTest, TilesMeetWithoutSeamsAndRoundFormsKeepASoftEdge) {
