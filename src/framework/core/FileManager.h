@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/base/Resources.h"
+#include "framework/json/JsonRecord.h"
+
+#include <filesystem>
+
+namespace wisp {
+
+/// What came of reading a file: its value, or none because the file is missing or empty, or is damaged.
+template <class T>
+struct Loaded : std::optional<T> {
+    /// The file exists, but could not be read or understood.
+    bool damaged = false;
+};
+
+/// The app's own files, by paths relative to its cache folder, and the JSON among its resources.
+///
+/// A path that is absolute or climbs out of the folder is logged and refused: it reads as missing and
+/// cannot be written. Files are replaced whole, and a write that fails is logged and answers false.
+class FileManager {
+public:
+    static constexpr std::string_view CacheFolderName = "AppCache";
+
+    FileManager(const std::filesystem::path& dataFolder, const Resources* resources);
+
+    /// Makes the folder if need be.
+    const std::filesystem::path& CacheFolderPath() const;
+    std::optional<std::filesystem::path> GetFileFullPath(std::string_view filePath) const;
+
+    bool IsFileExists(std::string_view filePath) const;
+    /// Deletes an empty file.
+    bool IsFileExistAndNotEmpty(std::string_view filePath);
+    void DeleteFile(std::string_view filePath);
+    /// Never replaces a file.
+    bool MoveFile(std::string_view oldPath, std::string_view newPath);
+    /// Keeps a damaged file under another name, out of the way of the next save.
+    void SetAside(std::string_view filePath);
+    void DeleteCache();
+
+    /// Empty for a file that is missing or unreadable.
+    std::string LoadBytes(std::string_view filePath) const;
+    bool SaveBytes(std::string_view filePath, std::string_view bytes);
+
+    /// A text is stored as Base64.
+    Loaded<std::string> LoadText(std::string_view filePath) const;
+    bool SaveText(std::string_view filePath, std::string_view text);
+
+    /// A record is stored as the text of its indented JSON.
+    template <class T>
+    Loaded<T> Load(std::string_view filePath) const {
+        const Loaded<std::string> text = LoadText(filePath);
+        try {
+            return {text ? ParseJson<T>(*text) : std::nullopt, text.damaged};
+        } catch (const JsonError&) {
+            return {std::nullopt, true};
+        }
+    }
+    template <class T>
+    bool Save(std::string_view filePath, const T& data) {
+        return SaveText(filePath, ToJsonText(data, JsonRecord::Layout::Indented));
+    }
+
+    /// The path may leave out the extension. A resource that is damaged is logged too.
+    template <class T>
+    Loaded<T> LoadFromResources(std::string_view filePath) const {
+        Loaded<T> loaded;
+        if (!ReadResource(filePath, [&loaded](JsonRecord& json) { json.Map<std::optional<T>>(loaded); }))
+            return {std::nullopt, true};
+        return loaded;
+    }
+
+private:
+    /// False for a damaged resource.
+    bool ReadResource(std::string_view filePath, const JsonRecord::Visitor& map) const;
+
+    std::filesystem::path _cacheFolder;
+    const Resources& _resources;
+};
+
+namespace Obsolete {
+
+/// The older layer over the same files, which takes names and adds ".dat". The progress file goes through it.
+class FileManager {
+public:
+    explicit FileManager(wisp::FileManager& files) : _files(files) {}
+
+    bool IsFileExists(std::string_view name) const { return _files.IsFileExists(PathOf(name)); }
+    void DeleteFile(std::string_view name) { _files.DeleteFile(PathOf(name)); }
+    void SetAside(std::string_view name) { _files.SetAside(PathOf(name)); }
+    void DeleteCache() { _files.DeleteCache(); }
+
+    Loaded<std::string> LoadText(std::string_view name) const { return _files.LoadText(PathOf(name)); }
+    bool SaveText(std::string_view name, std::string_view text) {
+        return _files.SaveText(PathOf(name), text);
+    }
+
+    template <class T>
+    Loaded<T> LoadData(std::string_view name) const {
+        return _files.Load<T>(PathOf(name));
+    }
+    template <class T>
+    bool SaveData(std::string_view name, const T& data) {
+        return _files.Save(PathOf(name), data);
+    }
+    template <class T>
+    Loaded<T> LoadConfigFromResources(std::string_view name, bool isConfig) const {
+        return _files.LoadFromResources<T>((isConfig ? "Configs/" : "") + std::string(name));
+    }
+
+private:
+    static std::string PathOf(std::string_view name) { return std::string(name) + ".dat"; }
+
+    wisp::FileManager& _files;
+};
+
+} // namespace Obsolete
+
+} // namespace wisp

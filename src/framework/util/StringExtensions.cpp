@@ -1,0 +1,95 @@
+#include "framework/util/StringExtensions.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace wisp {
+
+namespace {
+
+char UpperOf(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char LowerOf(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool ContinuesCharacter(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+} // namespace
+
+std::string ToUpper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), UpperOf);
+    return result;
+}
+
+std::string ToLower(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), LowerOf);
+    return result;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, LowerOf, LowerOf);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty())
+        return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+template std::optional<int> ParseNumber(std::string_view);
+template std::optional<int64_t> ParseNumber(std::string_view);
+template std::optional<float> ParseNumber(std::string_view);
+template std::optional<double> ParseNumber(std::string_view);
+
+std::string EscapeUrlValue(std::string_view text) {
+    constexpr std::string_view Unreserved = "abcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char c : text) {
+        if (Unreserved.find(LowerOf(c)) != std::string_view::npos)
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
+std::string StringExtensions::Color(std::string_view value, wisp::Color color) {
+    const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
+                       value);
+}
+
+std::string StringExtensions::ArabicReverseText(std::string_view source) {
+    std::string reversed;
+    while (!source.empty()) {
+        size_t start = source.size() - 1;
+        while (start > 0 && ContinuesCharacter(source[start]))
+            --start;
+        reversed += source.substr(start);
+        source = source.substr(0, start);
+    }
+    return reversed;
+}
+
+} // namespace wisp

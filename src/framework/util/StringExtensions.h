@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wisp {
+
+/// Letter case is that of ASCII, so that keys and tags are the same in every language.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+/// Nothing unless the whole text is one finite number that fits. For int, int64_t, float and double.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text);
+
+/// Percent-encodes a value for the query of a URL; a space becomes "%20".
+std::string EscapeUrlValue(std::string_view text);
+
+namespace StringExtensions {
+
+/// The text in a rich-text colour tag. Alpha is left out.
+std::string Color(std::string_view value, wisp::Color color);
+
+/// The characters in reverse order.
+std::string ArabicReverseText(std::string_view source);
+
+} // namespace StringExtensions
+
+} // namespace wisp
