@@ -1,0 +1,114 @@
+#include "engine/graphics/Clip.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
+#include "support/DrawnWorld.h"
+
+namespace wisp {
+namespace {
+
+using testing::ElementsAre;
+
+class RenderSystemTest : public DrawnWorld {
+protected:
+    /// The tests tell rectangles apart by their x.
+    std::vector<float> DrawnXs() {
+        std::vector<float> xs;
+        for (const Quad& quad : Frame().Quads())
+            xs.push_back((quad[0].position.x + quad[2].position.x) / 2);
+        return xs;
+    }
+
+    SpriteRenderer& AddSprite(Sprite sprite) { return Make("{}").Add<SpriteRenderer>(std::move(sprite)); }
+
+    std::shared_ptr<Texture> atlas = std::make_shared<Texture>(Image{});
+};
+
+TEST_F(RenderSystemTest, OrdersByCameraThenSortingOrderThenDepthThenTree) {
+    Make(R"({"children": [
+        {"layer": "Popup", "components": {"Camera": {}}},
+        {"position": [6, 0, 50], "layer": "Popup", "components": {"RectRenderer": {"order": -9}}},
+        {"position": [5, 0, 9], "components": {"RectRenderer": {"order": 1}}},
+        {"position": [4, 0, -1], "components": {"RectRenderer": {}}},
+        {"position": [2, 0], "components": {"RectRenderer": {}}, "children": [
+            {"position": [1, 0], "components": {"RectRenderer": {}}},
+            {"position": [-1, 0, 0.01], "components": {"RectRenderer": {}}}]}]})");
+    EXPECT_THAT(DrawnXs(), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(Frame().Batches().size(), 2u);
+    EXPECT_EQ(cameras.Main(), camera);
+}
+
+TEST_F(RenderSystemTest, LeavesOutWhatCannotBeSeen) {
+    Make(R"({"children": [
+        {"position": [10.4, 0], "components": {"RectRenderer": {}}},
+        {"position": [10.6, 0], "components": {"RectRenderer": {}}},
+        {"active": false, "children": [{"components": {"RectRenderer": {}}}]},
+        {"components": {"RectRenderer": {"enabled": false}}},
+        {"components": {"RectRenderer": {"alpha": 0}}},
+        {"scale": 0, "components": {"RectRenderer": {}}},
+        {"layer": "Debug", "components": {"RectRenderer": {}}}]})");
+    EXPECT_THAT(DrawnXs(), ElementsAre(testing::FloatEq(10.4f)));
+}
+
+TEST_F(RenderSystemTest, OnlyASolidCoverSavesTheClearAndAllBehindIt) {
+    Make(R"({"z": 1, "components": {"RectRenderer": {}}})");
+    Object& cover = Make(R"({"components": {"RectRenderer": {"size": [20, 10]}}})");
+    EXPECT_FALSE(Frame().Background());
+    ASSERT_EQ(Frame().Quads().size(), 1u);
+    EXPECT_FALSE(Frame().Batches()[0].blended);
+
+    cover.GetTransform().SetLocalRotation(10);
+    EXPECT_TRUE(Frame().Background());
+    cover.GetTransform().SetLocalRotation(0);
+    cover.Get<Renderer>()->SetAlpha(0.9f);
+    EXPECT_TRUE(Frame().Background());
+    EXPECT_EQ(Frame().Quads().size(), 2u);
+}
+
+TEST_F(RenderSystemTest, ClipsNestAndFollowTheirMasks) {
+    Object& root = Make(R"({"components": {"Clip": {"rect": [-2, -2, 2, 2]}}, "children": [
+        {"name": "mask", "position": [3, 0]},
+        {"components": {"Clip": {"rect": [-2, -1, 2, 1], "mask": "mask"}}, "children": [
+            {"name": "fill", "components": {"RectRenderer": {"size": 30}}}]}]})");
+    const Rect both{{1, -1}, {2, 1}};
+    EXPECT_EQ(Frame().Batches()[0].visible, both);
+    EXPECT_EQ(Clip::Over(*root.Find("fill")), both);
+    EXPECT_TRUE(Frame().Background());
+
+    root.Find("mask")->GetTransform().SetLocalX(5);
+    EXPECT_THAT(Frame().Quads(), testing::IsEmpty());
+}
+
+TEST_F(RenderSystemTest, SlicedSpritesKeepTheirBordersWhileThereIsRoom) {
+    auto& panel = AddSprite({.texture = atlas, .rect = {{-2, -2}, {2, 2}}, .slice = {1, 0.5f, 1, 1}});
+    panel.SetSize(Vec2(10, 6));
+    ASSERT_EQ(Frame().Quads().size(), 9u);
+    const Quad middle = Frame().Quads()[4];
+    EXPECT_THAT(middle[0].position, IsAt(-4, -2));
+    EXPECT_THAT(middle[0].uv, IsAt(0.25, 0.75));
+    EXPECT_THAT(middle[2].position, IsAt(4, 2.5));
+    EXPECT_THAT(middle[2].uv, IsAt(0.75, 0.125));
+
+    panel.SetSize(Vec2(1, 6));
+    ASSERT_EQ(Frame().Quads().size(), 6u);
+    EXPECT_THAT(Frame().Quads()[0][2].position, IsAt(0, -2));
+}
+
+TEST_F(RenderSystemTest, OnlyAnEffectAtWorkBreaksABatch) {
+    const Sprite sprite{.texture = atlas, .rect = {{0, 0}, {1, 1}}};
+    AddSprite(sprite).SetAdditive(true);
+    auto& special = AddSprite(sprite);
+    special.GetMaterial().SetShader(Shader::SpriteUniversal);
+    special.SetFlipX(true);
+    EXPECT_EQ(Frame().Batches().size(), 1u);
+    EXPECT_EQ(special.Bounds(), (Rect{{-1, 0}, {0, 1}}));
+
+    special.GetMaterial().SetFloat("_OutlineThickness", 1);
+    ASSERT_EQ(Frame().Batches().size(), 2u);
+    EXPECT_THAT(Frame().Quads()[1][2].position, IsAt(-1.24, 1.24));
+
+    special.Properties().SetFloat("_OutlineThickness", 0);
+    EXPECT_EQ(Frame().Batches().size(), 1u);
+}
+
+} // namespace
+} // namespace wisp

@@ -1,0 +1,63 @@
+#include "Bench.h"
+
+#include "Measure.h"
+#include "engine/graphics/Texture.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+namespace wisp {
+
+namespace {
+
+constexpr int FramesDrawn = 61;
+constexpr int LayersDrawn = 8;
+const Rect WholeView{{0, 0}, {1, 1}};
+
+DrawList EmptyFrame() {
+    DrawList list;
+    list.Reset({});
+    list.SetView(WholeView);
+    return list;
+}
+
+} // namespace
+
+Bench::Bench(GlWindow::Mode mode) {
+    _floors.firstFrameMs = Milliseconds([&] {
+        _window.emplace("Wisp bench", Width, Height, mode);
+        _device.emplace();
+        Draw(EmptyFrame());
+        _window->Present();
+    });
+    _floors.memoryMiB = ResidentMebibytes();
+    _floors.emptyFrameMs = DrawingMilliseconds(EmptyFrame());
+    _floors.blendedLayerMs = MeasureBlendedLayer();
+
+    _report.Heading(fmt::format("Floors, at {}x{} on {}", Width, Height,
+                                reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+    _report.Add({"a bare window's first frame", _floors.firstFrameMs, "ms"});
+    _report.Add({"a bare window's memory", _floors.memoryMiB, "MiB"});
+    _report.Add({"an empty frame", _floors.emptyFrameMs, "ms"});
+    _report.Add({"one blended full-screen layer", _floors.blendedLayerMs, "ms"});
+}
+
+double Bench::DrawingMilliseconds(const DrawList& list) {
+    return MedianMilliseconds(FramesDrawn, [&] { Draw(list); });
+}
+
+void Bench::Draw(const DrawList& list) {
+    _device->Draw(list, Width, Height);
+    glFinish();
+}
+
+double Bench::MeasureBlendedLayer() {
+    constexpr uint8_t HalfClear = 128;
+    Texture veil(Image{Width, Height, std::vector<uint8_t>(size_t{Width} * Height * 4, HalfClear)});
+    DrawList list = EmptyFrame();
+    for (int i = 0; i < LayersDrawn; ++i)
+        list.Add(WholeView, {{0, 0}, {1, 1}}, {}, Color(), {&veil});
+    return (DrawingMilliseconds(list) - _floors.emptyFrameMs) / LayersDrawn;
+}
+
+} // namespace wisp

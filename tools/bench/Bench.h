@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Report.h"
+#include "platform/desktop/graphics/GlDevice.h"
+#include "platform/desktop/graphics/GlWindow.h"
+
+namespace wisp {
+
+/// What this machine charges before the game has done anything. Budgets are stated against these.
+struct Floors {
+    double firstFrameMs = 0;
+    double memoryMiB = 0;
+    double emptyFrameMs = 0;
+    double blendedLayerMs = 0;
+};
+
+/// What every measurement works with: one window, and the floors that were measured in it.
+class Bench {
+public:
+    static constexpr int Width = 1280;
+    static constexpr int Height = 720;
+
+    /// Must come before the process does anything else, for the floors to be those of a bare window.
+    explicit Bench(GlWindow::Mode mode);
+
+    const Floors& GetFloors() const { return _floors; }
+    Report& GetReport() { return _report; }
+    /// From the first call to the device until the last pixel is in place.
+    double DrawingMilliseconds(const DrawList& list);
+
+private:
+    void Draw(const DrawList& list);
+    double MeasureBlendedLayer();
+
+    std::optional<GlWindow> _window;
+    std::optional<GlDevice> _device;
+    Floors _floors;
+    Report _report;
+};
+
+// The measurements, each in a file of its own; main lists them.
+
+void MeasureTweenedSprites(Bench& bench);
+
+} // namespace wisp
