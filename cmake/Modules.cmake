@@ -33,6 +33,7 @@ function(wisp_tests name)
     add_executable(${name}-tests ${sources})
     target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}-tests PRIVATE ${ARG_USES} ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    add_dependencies(${name}-tests pictures)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

@@ -1,0 +1,7 @@
+#include "autoplay/GameCommands.h"
+
+namespace wisp {
+
+void DefineGameCommands(Script&, Driver&) {}
+
+} // namespace wisp

@@ -1,0 +1,18 @@
+#include "app/Game.h"
+#include "autoplay/GameCommands.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "platform/desktop/Desktop.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace wisp;
+    return RunProgram(argc, argv, LaunchOptions::Program::Drive, [](const LaunchOptions& options) {
+        Driver driver({.options = options, .seed = options.seed.value_or(1)});
+        StartGame(driver.GetEngine());
+        Script script(driver, std::cout);
+        DefineGameCommands(script, driver);
+        script.Run(std::cin);
+    });
+}
