@@ -77,7 +77,7 @@ void TweenState::RewindTo(double time) {
 }
 
 int TweenState::LoopAt(double time) const {
-    const int loop = duration > 0 ? static_cast<int>(time / duration) : 0;
+    const int loop = duration > 0 ? static_cast<int>((time + Clock::Slack) / duration) : 0;
     return loops == Tween::Forever ? loop : std::min(loop, loops - 1);
 }
 

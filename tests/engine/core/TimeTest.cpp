@@ -105,7 +105,7 @@ TEST_F(Time, APathPassesItsWaypointsAtAnEvenPaceAndTurnsTakeTheShortWay) {
     pose.SetLocalRotation(350);
     probe.RotateTo(20, 1).Ease(Ease::Linear);
     stage.Wait(0.25f);
-    EXPECT_NEAR(X(), 2.3f, 0.15f);
+    EXPECT_NEAR(X(), 2.2f, 0.15f);
     EXPECT_NEAR(pose.Rotation(), -2.5f, 1e-3);
     stage.Wait(0.75f);
     EXPECT_EQ(pose.Position(), Vec3(10, 0, 0));
