@@ -15,6 +15,7 @@
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/storage/AppSettings.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/time/Dispatcher.h"
 #include "engine/video/IVideoDecoder.h"
 
@@ -45,6 +46,7 @@ struct Engine::Subsystems : Owner {
     Physics physics;
     Input input{cameras, physics};
     PictureLibrary pictures{resources};
+    FontLibrary fonts;
     World world;
     RenderSystem renderer{world, cameras};
 };
@@ -53,7 +55,8 @@ Engine::Engine(const EngineSetup& setup) : _all(std::make_unique<Subsystems>(set
     Subsystems& all = *_all;
     all.screen.Resize(setup.options.width, setup.options.height);
     all.Bind(all.settings, all.application, all.preferences, all.mixer, all.http, all.dispatcher, all.screen,
-             all.cameras, all.physics, all.input, all.pictures, all.renderer);
+             all.cameras, all.physics, all.input, all.pictures, all.fonts, all.renderer);
+    all.Bind<IPictureBuilder>(all.pictures);
     if (setup.video)
         all.Bind(*setup.video);
 

@@ -10,6 +10,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/network/Http.h"
 #include "engine/pictures/Png.h"
+#include "engine/text/Label.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/graphics/GlDevice.h"
 #include "platform/desktop/graphics/GlWindow.h"
@@ -187,7 +188,14 @@ std::optional<Driver::Touchable> Driver::FindTouchable(std::string_view name) co
 }
 
 std::vector<std::string> Driver::Labels() const {
-    return {};
+    std::vector<std::string> texts;
+    for (const Label* label : FindAll<Label>()) {
+        const Camera* camera = Get<Cameras>().Of(label->GetObject());
+        if (label->IsEnabled() && label->Alpha() > 0 && camera && PixelsOf(label->Bounds(), *camera))
+            texts.push_back(label->ShownText());
+    }
+    std::erase(texts, "");
+    return texts;
 }
 
 Vec2 Driver::PixelOf(const Object& object, std::optional<Vec2> point) const {
