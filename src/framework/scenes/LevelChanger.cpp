@@ -1,0 +1,44 @@
+#include "framework/scenes/LevelChanger.h"
+
+#include "engine/core/Core.h"
+#include "framework/scenes/LoadscreenManager.h"
+
+namespace wisp {
+
+void LevelChanger::Describe(Fields& fields) {
+    fields.InjectedIfBound(_loadscreen);
+}
+
+void LevelChanger::OnInjected() {
+    GetWorld().OnSceneLoaded.Subscribe(this, &LevelChanger::OnLevelLoaded);
+}
+
+void LevelChanger::StartLoadLevel(LevelId level, bool withLoadScreen) {
+    if (std::exchange(_isLoadingStarted, true))
+        return;
+    if (withLoadScreen)
+        OnLoadScreenShow();
+    if (withLoadScreen && _loadscreen)
+        _loadscreen->Show(level, {this, [this, level] { LoadLevel(level); }});
+    else
+        LoadLevel(level);
+}
+
+void LevelChanger::LoadLevel(LevelId level) {
+    _previousScene = CurrentLevel();
+    OnStartLoad(level);
+    GetWorld().LoadScene(std::string(NameOf(level)));
+}
+
+LevelId LevelChanger::CurrentLevel() const {
+    return ParseEnum<LevelId>(GetWorld().SceneName()).value_or(LevelId::Logo);
+}
+
+void LevelChanger::OnLevelLoaded() {
+    _isLoadingStarted = false;
+    if (_loadscreen && _loadscreen->IsLoadScreenShowed())
+        _loadscreen->Hide({this, [this] { OnLoadScreenHide(); }});
+    OnEndLoad(CurrentLevel());
+}
+
+} // namespace wisp
