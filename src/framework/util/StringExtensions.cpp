@@ -1,5 +1,8 @@
 #include "framework/util/StringExtensions.h"
 
+#include "engine/text/ArabicShaping.h"
+#include "engine/text/Utf8.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -19,8 +22,26 @@ char LowerOf(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool ContinuesCharacter(char byte) {
-    return (byte & 0xC0) == 0x80;
+std::string ReverseLines(std::string_view text) {
+    std::string reversed;
+    while (!text.empty()) {
+        const size_t start = text.rfind('\n') + 1;
+        if (start < text.size())
+            reversed.append(reversed.empty() ? "" : "\n").append(text.substr(start));
+        text = text.substr(0, start == 0 ? 0 : start - 1);
+    }
+    return reversed;
+}
+
+void ReverseInsideTags(std::string& text) {
+    for (size_t open = text.find('<'); open != text.npos;) {
+        const size_t close = text.find('>', open);
+        if (close == text.npos)
+            return;
+        const size_t length = close - open - 1;
+        text.replace(open + 1, length, StringExtensions::ArabicReverseText(text.substr(open + 1, length)));
+        open = text.find('<', close);
+    }
 }
 
 } // namespace
@@ -80,16 +101,16 @@ std::string StringExtensions::Color(std::string_view value, wisp::Color color) {
                        value);
 }
 
+std::string StringExtensions::FixArabicString(std::string_view text) {
+    std::string fixed = ArabicReverseText(ShapeArabicLetters(ReverseLines(text)));
+    ReverseInsideTags(fixed);
+    return ReplaceAll(ReplaceAll(std::move(fixed), "}0{", "{0}"), "،0{}", "{0}،");
+}
+
 std::string StringExtensions::ArabicReverseText(std::string_view source) {
-    std::string reversed;
-    while (!source.empty()) {
-        size_t start = source.size() - 1;
-        while (start > 0 && ContinuesCharacter(source[start]))
-            --start;
-        reversed += source.substr(start);
-        source = source.substr(0, start);
-    }
-    return reversed;
+    std::u32string characters = DecodeUtf8(source);
+    std::ranges::reverse(characters);
+    return EncodeUtf8(characters);
 }
 
 } // namespace wisp

@@ -27,6 +27,10 @@ namespace StringExtensions {
 /// The text in a rich-text colour tag. Alpha is left out.
 std::string Color(std::string_view value, wisp::Color color);
 
+/// The text as a right-to-left label wants it: letters joined, numbers and Latin words turned round, and
+/// tags and "{0}" left readable. Empty lines are dropped.
+std::string FixArabicString(std::string_view text);
+
 /// The characters in reverse order.
 std::string ArabicReverseText(std::string_view source);
 

@@ -1,0 +1,32 @@
+#include "framework/device/AppInfo.h"
+
+#include "engine/core/Fields.h"
+#include "engine/storage/AppSettings.h"
+#include "framework/core/FileManager.h"
+
+namespace wisp {
+
+void SubmoduleVersionData::Map(JsonRecord& json) {
+    json("Name", name)("Branch", branch)("LastCommitTime", lastCommitTime);
+}
+
+void Common::AppInfoData::Map(JsonRecord& json) {
+    json("BuildTimeUtc", buildTimeUtc)("AppVersionCode", appVersionCode)("SubmoduleVersions", submoduleVersions);
+}
+
+void AppInfo::Describe(Fields& fields) {
+    fields.Injected(_files).Injected(_settings);
+}
+
+const Common::AppInfoData& AppInfo::AppInfoData() {
+    if (!_appInfoData)
+        _appInfoData = _files->LoadFromResources<Common::AppInfoData>(AppInfoFile)
+                           .value_or(Common::AppInfoData{.buildTimeUtc = DateTime::UtcNow(Time())});
+    return *_appInfoData;
+}
+
+const std::string& AppInfo::DefaultSupportEmail() const {
+    return _settings->GetString("supportEmail");
+}
+
+} // namespace wisp
