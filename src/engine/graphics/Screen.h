@@ -14,6 +14,8 @@ public:
     struct Facts {
         int width = 1024;
         int height = 768;
+        /// Of the display that the window is on; 0 when there is none.
+        int displayWidth = 0, displayHeight = 0;
         /// 0 when the device cannot tell.
         float dpi = 0;
         /// The pixels along each edge that a notch or a rounded corner may hide.
@@ -33,6 +35,8 @@ public:
     int Width() const { return _facts.width; }
     int Height() const { return _facts.height; }
     Vec2 Size() const { return Vec2(_facts.width, _facts.height); }
+    /// Never less than the window.
+    Vec2 DisplaySize() const { return glm::max(Size(), Vec2(_facts.displayWidth, _facts.displayHeight)); }
     float Aspect() const { return Size().x / Size().y; }
     float Dpi() const { return _facts.dpi; }
     /// In pixels from the top left.

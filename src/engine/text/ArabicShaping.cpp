@@ -36,8 +36,8 @@ std::u32string ShapeLine(std::u32string_view line) {
     std::vector<FriBidiChar> visual(logical.size());
     std::vector<FriBidiStrIndex> origins(logical.size());
     FriBidiParType direction = FRIBIDI_PAR_RTL;
-    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction, visual.data(),
-                         nullptr, origins.data(), nullptr))
+    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
+                         visual.data(), nullptr, origins.data(), nullptr))
         return std::u32string(line);
 
     std::u32string shaped;

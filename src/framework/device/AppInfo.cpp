@@ -11,7 +11,8 @@ void SubmoduleVersionData::Map(JsonRecord& json) {
 }
 
 void Common::AppInfoData::Map(JsonRecord& json) {
-    json("BuildTimeUtc", buildTimeUtc)("AppVersionCode", appVersionCode)("SubmoduleVersions", submoduleVersions);
+    json("BuildTimeUtc", buildTimeUtc)("AppVersionCode", appVersionCode)("SubmoduleVersions",
+                                                                         submoduleVersions);
 }
 
 void AppInfo::Describe(Fields& fields) {

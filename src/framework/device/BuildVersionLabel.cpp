@@ -12,7 +12,10 @@ namespace wisp {
 WISP_COMPONENT(BuildVersionLabel);
 
 void BuildVersionLabel::Describe(Fields& fields) {
-    fields.Required("textMesh", _textMesh).Injected(_appInfo).Injected(_application).Injected(_contentService);
+    fields.Required("textMesh", _textMesh)
+        .Injected(_appInfo)
+        .Injected(_application)
+        .Injected(_contentService);
 }
 
 void BuildVersionLabel::OnFirstFrame() {

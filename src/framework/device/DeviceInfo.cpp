@@ -55,7 +55,9 @@ float DeviceInfo::DeviceAspectRatioRaw() const {
 }
 
 DeviceAspectRatio DeviceInfo::DeviceAspectRatio() const {
-    const auto distance = [raw = DeviceAspectRatioRaw()](const AspectClass& c) { return Distance(raw, c.ratio); };
+    const auto distance = [raw = DeviceAspectRatioRaw()](const AspectClass& c) {
+        return Distance(raw, c.ratio);
+    };
     return std::ranges::min(AspectClasses, {}, distance).name;
 }
 

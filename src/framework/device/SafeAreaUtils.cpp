@@ -14,7 +14,8 @@ Rect GetSafeAreaZoneScaled(Rect area, float screenWidth, ScreenOrientation orien
         return area;
     const bool cutOutOnLeft = orientation == ScreenOrientation::LandscapeLeft;
     area.min.x *= cutOutOnLeft ? SafeAreaUpScale : SafeAreaDownScale;
-    area.max.x = screenWidth - (screenWidth - area.max.x) * (cutOutOnLeft ? SafeAreaDownScale : SafeAreaUpScale);
+    area.max.x =
+        screenWidth - (screenWidth - area.max.x) * (cutOutOnLeft ? SafeAreaDownScale : SafeAreaUpScale);
     return area;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/layout/CameraAnchor.h"
 #include "engine/graphics/Screen.h"
+#include "engine/layout/CameraAnchor.h"
 
 namespace wisp {
 

@@ -23,7 +23,8 @@ void UserNetworkDataRequest::Describe(Fields& fields) {
     fields.Injected(_http).Injected(_settings);
 }
 
-void UserNetworkDataRequest::StartRequest(Callback<const UserNetworkData&> successCallback, Callback<> failCallback) {
+void UserNetworkDataRequest::StartRequest(Callback<const UserNetworkData&> successCallback,
+                                          Callback<> failCallback) {
     const auto received = [successCallback, failCallback](const HttpResponse& response) {
         const auto data = response.Succeeded() ? TryParseJson<UserNetworkData>(response.body) : std::nullopt;
         if (data)
@@ -32,7 +33,8 @@ void UserNetworkDataRequest::StartRequest(Callback<const UserNetworkData&> succe
             failCallback();
     };
     const std::string& server = _settings->GetString("geolocationServer");
-    _http->Get({.url = server.empty() ? "" : server + "/json", .timeoutSeconds = TimeoutSeconds}, {this, received});
+    _http->Get({.url = server.empty() ? "" : server + "/json", .timeoutSeconds = TimeoutSeconds},
+               {this, received});
 }
 
 } // namespace wisp

@@ -48,11 +48,15 @@ public:
     }
 
     /// Whether it is in use.
-    bool IsObjectExistInPool(const T& copy) const { return std::count(_inUsePool.begin(), _inUsePool.end(), &copy) > 0; }
+    bool IsObjectExistInPool(const T& copy) const {
+        return std::count(_inUsePool.begin(), _inUsePool.end(), &copy) > 0;
+    }
     /// In the order taken. This is the live list: copy it before releasing in a loop.
     const std::vector<Handle<T>>& GetAllActiveObjects() const { return _inUsePool; }
     T& GetFirstActiveObject() const { return *_inUsePool.at(0); }
-    std::vector<Handle<T>> GetRangeActiveObjects(size_t count) const { return ListExtensions::SubArray(_inUsePool, 0, count); }
+    std::vector<Handle<T>> GetRangeActiveObjects(size_t count) const {
+        return ListExtensions::SubArray(_inUsePool, 0, count);
+    }
     size_t ActiveObjectsCount() const { return _inUsePool.size(); }
     size_t FreeToUseObjectsCount() const { return _freePool.size(); }
 

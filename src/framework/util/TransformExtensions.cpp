@@ -25,7 +25,8 @@ void SetAxis(Transform& transform, int axis, float value) {
 } // namespace
 
 Tween MoveBySpline(Behaviour& owner, Transform& transform, Vec2 endPathPoint, float seconds) {
-    return owner.MoveAlong(transform, GetPathToPosition(transform, {endPathPoint, transform.Position().z}), seconds);
+    return owner.MoveAlong(transform, GetPathToPosition(transform, {endPathPoint, transform.Position().z}),
+                           seconds);
 }
 
 std::vector<Vec3> GetPathToPosition(const Transform& transform, Vec3 position) {

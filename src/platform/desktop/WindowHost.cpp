@@ -146,6 +146,12 @@ private:
         SDL_GetWindowSize(_window.Native(), &points, nullptr);
         SDL_GL_GetDrawableSize(_window.Native(), &facts.width, &facts.height);
         _pixelsPerPoint = static_cast<float>(facts.width) / static_cast<float>(std::max(points, 1));
+        if (SDL_DisplayMode mode;
+            SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window.Native()), &mode) == 0) {
+            const Vec2 display = Pixel(mode.w, mode.h);
+            facts.displayWidth = static_cast<int>(display.x);
+            facts.displayHeight = static_cast<int>(display.y);
+        }
         _screen.SetFacts(facts);
     }
 

@@ -22,7 +22,8 @@ void GraphicPlatformController::Initialize() {
     if (!_preferences->HasKey(GraphicPlatformPrefs))
         _preferences->SetInt(GraphicPlatformPrefs, static_cast<int>(DetectGraphicPlatform()));
     const int stored = _preferences->GetInt(GraphicPlatformPrefs, static_cast<int>(GraphicPlatform::x2));
-    SetGraphicPlatform(stored == static_cast<int>(GraphicPlatform::x1) ? GraphicPlatform::x1 : GraphicPlatform::x2);
+    SetGraphicPlatform(stored == static_cast<int>(GraphicPlatform::x1) ? GraphicPlatform::x1
+                                                                       : GraphicPlatform::x2);
 }
 
 GraphicPlatform GraphicPlatformController::GraphicPlatform() const {

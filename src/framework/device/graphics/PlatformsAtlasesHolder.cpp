@@ -24,19 +24,23 @@ void PlatformsAtlasesHolder::Describe(Fields& fields) {
     fields.Injected(_pictures).InjectedIfBound(_assetBundleHolder);
 }
 
-std::optional<PlatformsAtlasData> PlatformsAtlasesHolder::LoadFromApp(GraphicPlatform platform, std::string_view atlasName) const {
+std::optional<PlatformsAtlasData> PlatformsAtlasesHolder::LoadFromApp(GraphicPlatform platform,
+                                                                      std::string_view atlasName) const {
     const PictureLibrary::Entry entry = _pictures->Find(WithoutSet(atlasName));
     return entry ? std::optional<PlatformsAtlasData>({entry.picture, platform}) : std::nullopt;
 }
 
-std::optional<PlatformsAtlasData> PlatformsAtlasesHolder::LoadFromAssetBundle(GraphicPlatform platform, std::string_view atlasName) const {
+std::optional<PlatformsAtlasData>
+PlatformsAtlasesHolder::LoadFromAssetBundle(GraphicPlatform platform, std::string_view atlasName) const {
     if (!_assetBundleHolder)
         return LoadFromApp(platform, atlasName);
     if (const auto own = LoadFromApp(GraphicPlatform::x2, atlasName))
         return own;
 
-    const Picture* atlas = _assetBundleHolder->LoadSpriteAtlas(GraphicPlatformUtils::GetAtlasName(atlasName, platform));
-    _assetBundleHolder->Log(fmt::format("{} load atlas: \"{}\" from AssetBundle", atlas ? "Success" : "Fail", atlasName));
+    const Picture* atlas =
+        _assetBundleHolder->LoadSpriteAtlas(GraphicPlatformUtils::GetAtlasName(atlasName, platform));
+    _assetBundleHolder->Log(
+        fmt::format("{} load atlas: \"{}\" from AssetBundle", atlas ? "Success" : "Fail", atlasName));
     return atlas ? PlatformsAtlasData{atlas, platform} : LoadFromApp(GraphicPlatform::x1, atlasName);
 }
 

@@ -24,12 +24,14 @@ class PlatformsAtlasesHolder : public Service {
 public:
     void Describe(Fields& fields) override;
 
-    std::optional<PlatformsAtlasData> GetSpriteAtlas(GraphicPlatform platform, std::string_view atlasName) const {
+    std::optional<PlatformsAtlasData> GetSpriteAtlas(GraphicPlatform platform,
+                                                     std::string_view atlasName) const {
         return LoadFromApp(platform, atlasName);
     }
     std::optional<PlatformsAtlasData> LoadFromApp(GraphicPlatform platform, std::string_view atlasName) const;
     /// The app's own double set if it has that, else a download, else the app's normal set.
-    std::optional<PlatformsAtlasData> LoadFromAssetBundle(GraphicPlatform platform, std::string_view atlasName) const;
+    std::optional<PlatformsAtlasData> LoadFromAssetBundle(GraphicPlatform platform,
+                                                          std::string_view atlasName) const;
 
 private:
     PictureLibrary* _pictures = nullptr;

@@ -22,12 +22,14 @@ void VibrationController::Vibrate(int vibrationTimeMilliseconds, VibrationImpact
         _platformVibration->Vibrate(vibrationTimeMilliseconds, vibrationImpact);
         return;
     }
-    const float period = static_cast<float>(vibrationTimeMilliseconds) + static_cast<float>(cycleDelayMilliseconds);
+    const float period =
+        static_cast<float>(vibrationTimeMilliseconds) + static_cast<float>(cycleDelayMilliseconds);
     _sequence.Stop();
     _sequence = Start(Series(vibrationTimeMilliseconds, vibrationImpact, cycles, period / 1000));
 }
 
-Routine VibrationController::Series(int milliseconds, VibrationImpact impact, int cycles, float periodSeconds) {
+Routine VibrationController::Series(int milliseconds, VibrationImpact impact, int cycles,
+                                    float periodSeconds) {
     for (int cycle = 0; cycle < cycles; ++cycle) {
         _platformVibration->Vibrate(milliseconds, impact);
         co_await Seconds(periodSeconds);

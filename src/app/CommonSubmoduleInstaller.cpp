@@ -1,0 +1,53 @@
+#include "app/CommonSubmoduleInstaller.h"
+
+#include "app/CommonBindExecutionOrder.h"
+#include "app/interim/Interim.h"
+#include "engine/core/Container.h"
+#include "engine/device/Application.h"
+#include "framework/core/FileManager.h"
+#include "framework/device/AppInfo.h"
+#include "framework/device/AppTimeCounterService.h"
+#include "framework/device/DeviceInfo.h"
+#include "framework/device/graphics/GraphicPlatformController.h"
+#include "framework/device/graphics/PlatformsAtlasesHolder.h"
+#include "framework/device/vibration/VibrationController.h"
+#include "framework/logging/DebugService.h"
+#include "framework/util/ThreadHelper.h"
+
+namespace wisp {
+
+void CommonSubmoduleInstaller::Install(Container& container) {
+    container.Bind<FileManager>(container.Resolve<Application>().DataFolder(),
+                                &container.Resolve<Resources>());
+
+    // Dialogs
+
+    // The log
+    container.Bind<DebugService>().As<IDebugService>();
+
+    // Consent
+
+    // Credits
+
+    // The device
+    container.Bind<AppInfo>();
+    container.Bind<DeviceInfo>();
+    container.Bind<VibrationController>();
+
+    // The maker's screens
+    Interim::InstallVelmoraScreens(container);
+
+    // The usage timer
+    container.Bind<AppTimeCounterService>();
+
+    // Text input
+
+    // Pictures
+    container.Bind<GraphicPlatformController>();
+    container.Bind<PlatformsAtlasesHolder>().Eager();
+
+    container.Bind<ThreadHelper>();
+    CommonBindExecutionOrder().BindExecutionOrder(container);
+}
+
+} // namespace wisp

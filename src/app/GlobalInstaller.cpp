@@ -1,0 +1,62 @@
+#include "app/GlobalInstaller.h"
+
+#include "app/CommonSubmoduleInstaller.h"
+#include "app/interim/Interim.h"
+#include "engine/core/Container.h"
+#include "framework/core/SessionService.h"
+#include "framework/core/saves/SavesService.h"
+
+namespace wisp {
+
+void GlobalInstaller::Install(Container& container) {
+    CommonSubmoduleInstaller::Install(container);
+
+    // The internet check
+
+    // Scene changes
+
+    // Popups
+
+    // Sound
+
+    // Localisation
+
+    // The build's flavour
+    Interim::InstallContentService(container);
+
+    // Ads
+    Interim::InstallAds(container);
+
+    // Remote data, mediation and cross-promotion
+    Interim::InstallMonetization(container);
+
+    // Reminders
+
+    // Feedback
+
+    // Rating
+    Interim::InstallRate(container);
+
+    // Analytics and crash reports
+    Interim::InstallUserProperties(container);
+
+    // The parental gate
+    Interim::InstallParentalControl(container);
+
+    // The debug panel
+    Interim::InstallDebugPanel(container);
+
+    // The city's tuning, progress and cycles
+
+    // The session and the save file
+    container.Bind<SessionService>().As<ISessionService>();
+    container.Bind<SavesService>();
+
+    // The ads after a game
+
+    // Rewards
+
+    // Holidays
+}
+
+} // namespace wisp

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace wisp {
+
+class Container;
+
+/// The least that works behind the interfaces of the modules that are still to come. Each function goes
+/// when the step of GlobalInstaller that calls it gets the real thing.
+namespace Interim {
+
+void InstallVelmoraScreens(Container& container);
+/// The Freemium flavour.
+void InstallContentService(Container& container);
+/// No ad is ever available.
+void InstallAds(Container& container);
+/// The type TeacherApproved, under which nothing waits for an ad.
+void InstallMonetization(Container& container);
+void InstallRate(Container& container);
+void InstallUserProperties(Container& container);
+/// Lets everything pass.
+void InstallParentalControl(Container& container);
+void InstallDebugPanel(Container& container);
+
+} // namespace Interim
+
+} // namespace wisp

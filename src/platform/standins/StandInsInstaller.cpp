@@ -1,0 +1,16 @@
+#include "platform/standins/StandInsInstaller.h"
+
+#include "engine/core/Container.h"
+#include "engine/device/Application.h"
+#include "platform/standins/RecordingUrlOpener.h"
+#include "platform/standins/RecordingVibrator.h"
+
+namespace wisp {
+
+void StandInsInstaller::Install(Container& container) {
+    const std::filesystem::path journals = container.Resolve<Application>().DataFolder() / "platform";
+    container.Bind<RecordingUrlOpener>(journals / "urls.jsonl").As<IUrlOpener>();
+    container.Bind<RecordingVibrator>(journals / "vibration.jsonl").As<IVibrator>();
+}
+
+} // namespace wisp
