@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace wisp {
+
+class SpriteRenderer;
+
+/// The tint and recolouring of its object's sprite, kept apart from the sprite's material.
+class VectorSpriteRendererColor : public Component {
+public:
+    VectorSpriteRendererColor() { SkipUpdates(); }
+
+    void Describe(Fields& fields) override;
+
+    // The setters change only what is kept here, not what shows.
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    Color TextureColor() const { return _textureColor; }
+    void SetTextureColor(Color color) { _textureColor = color; }
+    float TextureColorTransition() const { return _textureColorTransition; }
+    void SetTextureColorTransition(float transition) { _textureColorTransition = transition; }
+    float GrayscaleFactor() const { return _grayscaleFactor; }
+    void SetGrayscaleFactor(float factor) { _grayscaleFactor = factor; }
+
+    SpriteRenderer& GetSpriteRenderer() const;
+    /// Shows the kept values.
+    void Apply();
+
+private:
+    void OnCreate() override { Apply(); }
+
+    Color _color;
+    float _grayscaleFactor = 0;
+    Color _textureColor;
+    float _textureColorTransition = 0;
+};
+
+/// Set or tween as SpriteRendererExtensions do. Without a vector shader they log an error and do nothing.
+namespace VectorSpriteRendererColorExtensions {
+
+Tween SetColor(VectorSpriteRendererColor& sprite, Color color, float time = 0,
+               const Callback<>& onComplete = {});
+Tween SetColorIgnoreAlpha(VectorSpriteRendererColor& sprite, Color color, float time = 0,
+                          const Callback<>& onComplete = {});
+Tween SetAlpha(VectorSpriteRendererColor& sprite, float alpha, float time = 0,
+               const Callback<>& onComplete = {});
+Tween SetTextureColor(VectorSpriteRendererColor& sprite, Color color, float time = 0,
+                      const Callback<>& onComplete = {});
+Tween SetTextureColorTransition(VectorSpriteRendererColor& sprite, float transition, float time = 0,
+                                const Callback<>& onComplete = {});
+Tween SetGrayscale(VectorSpriteRendererColor& sprite, float factor, float time = 0,
+                   const Callback<>& onComplete = {});
+
+} // namespace VectorSpriteRendererColorExtensions
+} // namespace wisp
