@@ -2,6 +2,12 @@
 
 #include "app/CommonSubmoduleInstaller.h"
 #include "app/interim/Interim.h"
+#include "city/holiday/HolydayController.h"
+#include "city/progress/LocationService.h"
+#include "city/progress/RewardsController.h"
+#include "city/progress/Settings.h"
+#include "city/progress/User.h"
+#include "city/progress/generators/Generator.h"
 #include "engine/core/Container.h"
 #include "framework/core/SessionService.h"
 #include "framework/core/saves/SavesService.h"
@@ -47,6 +53,10 @@ void GlobalInstaller::Install(Container& container) {
     Interim::InstallDebugPanel(container);
 
     // The city's tuning, progress and cycles
+    container.Bind<GameSettings::Settings>();
+    container.Bind<UserData::User>();
+    container.Bind<LocationService>().As<ILocationService>();
+    container.Bind<Generators::Generator>();
 
     // The session and the save file
     container.Bind<SessionService>().As<ISessionService>();
@@ -55,8 +65,10 @@ void GlobalInstaller::Install(Container& container) {
     // The ads after a game
 
     // Rewards
+    container.Bind<RewardsController>();
 
     // Holidays
+    container.Bind<HolydayController>(HolydayId::None).Eager();
 }
 
 } // namespace wisp

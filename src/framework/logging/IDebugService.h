@@ -18,6 +18,9 @@ public:
     static constexpr std::string_view DefaultTag = "COMMON";
     static constexpr Color DefaultColor{0, 0, 0, 1};
     static constexpr Color Red{1, 0, 0, 1};
+    static constexpr Color Green{0, 1, 0, 1};
+    static constexpr Color Magenta{1, 0, 1, 1};
+    static constexpr Color White{1, 1, 1, 1};
 
     /// Every message.
     Event<const LogMessage&> OnRawLog;

@@ -1,0 +1,47 @@
+#include "city/progress/User.h"
+
+#include "city/progress/PlayableLocations.h"
+#include "engine/core/Core.h"
+#include "engine/storage/Preferences.h"
+#include "framework/core/FileManager.h"
+
+#include <algorithm>
+
+namespace wisp::UserData {
+
+void User::Describe(Fields& fields) {
+    fields.Injected(_files).Injected(_preferences);
+}
+
+void User::OnInjected() {
+    _userInfo = Load();
+
+    for (const LocationId location : PlayableLocations)
+        if (!_userInfo.Find(location))
+            _userInfo.locations.push_back({.locationId = location});
+
+    // Older files lack the "real" counters.
+    for (LocationData& data : _userInfo.locations) {
+        data.realCompletedGameCycles = std::max(data.realCompletedGameCycles, data.completedGameCircles);
+        data.realCompletedGameEvents = std::max(data.realCompletedGameEvents, data.completedGameEvents);
+    }
+}
+
+UserInfo User::Load() const {
+    Obsolete::FileManager files(*_files);
+    if (files.IsFileExists(UserDataFile)) {
+        if (const auto stored = files.LoadData<UserData::UserInfo>(UserDataFile))
+            return *stored;
+        files.SetAside(UserDataFile);
+    }
+    return files.LoadConfigFromResources<UserData::UserInfo>(UserDataDefaultFilePath, false)
+        .value_or(UserData::UserInfo{});
+}
+
+void User::Save() {
+    // The preferences go first: a kill between the two may repeat a decoration's cycle, but never loses one.
+    _preferences->Flush();
+    Obsolete::FileManager(*_files).SaveData(UserDataFile, _userInfo);
+}
+
+} // namespace wisp::UserData
