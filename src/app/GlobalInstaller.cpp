@@ -11,6 +11,10 @@
 #include "engine/core/Container.h"
 #include "framework/core/SessionService.h"
 #include "framework/core/saves/SavesService.h"
+#include "services/analytics/AnalyticsInstaller.h"
+#include "services/analytics/WispEventsSender.h"
+#include "services/analytics/backends/FirebaseAnalyticsService.h"
+#include "services/analytics/backends/FirebaseCrashlyticsService.h"
 
 namespace wisp {
 
@@ -45,6 +49,8 @@ void GlobalInstaller::Install(Container& container) {
 
     // Analytics and crash reports
     Interim::InstallUserProperties(container);
+    AnalyticsInstaller::Install<FirebaseAnalyticsService, WispEventsSender>(container);
+    CrashlyticsInstaller::Install<FirebaseCrashlyticsService>(container);
 
     // The parental gate
     Interim::InstallParentalControl(container);

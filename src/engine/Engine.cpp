@@ -75,7 +75,12 @@ Engine::~Engine() {
 void Engine::Step() {
     if (_all->application.IsPaused())
         return;
-    _all->world.Step();
+    try {
+        _all->world.Step();
+    } catch (const std::exception& error) {
+        _all->application.OnUncaughtException(error.what());
+        throw;
+    }
     _all->mixer.Tick(Clock::Step);
     _all->preferences.Tick(Clock::Step);
 }

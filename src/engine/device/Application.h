@@ -24,6 +24,8 @@ public:
     Event<bool> OnPause;
     /// While everything still exists.
     Event<> OnQuit;
+    /// With its message, as an exception leaves a frame and before it ends the app.
+    Event<std::string_view> OnUncaughtException;
 
     Application(const AppSettings& settings, std::filesystem::path dataFolder, std::string deviceLocale)
         : _settings(settings), _dataFolder(std::move(dataFolder)), _deviceLocale(std::move(deviceLocale)) {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Container.h"
 #include "engine/device/Application.h"
+#include "platform/standins/RecordingAnalytics.h"
 #include "platform/standins/RecordingUrlOpener.h"
 #include "platform/standins/RecordingVibrator.h"
 
@@ -9,6 +10,8 @@ namespace wisp {
 
 void StandInsInstaller::Install(Container& container) {
     const std::filesystem::path journals = container.Resolve<Application>().DataFolder() / "platform";
+    container.Bind<RecordingAnalytics>(journals / "analytics.jsonl", journals / "crashes.jsonl")
+        .As<IAnalyticsLibrary>();
     container.Bind<RecordingUrlOpener>(journals / "urls.jsonl").As<IUrlOpener>();
     container.Bind<RecordingVibrator>(journals / "vibration.jsonl").As<IVibrator>();
 }
