@@ -69,6 +69,7 @@ void GlobalInstaller::Install(Container& container) {
     container.Bind<SavesService>();
 
     // The ads after a game
+    Interim::InstallAdsServices(container);
 
     // Rewards
     container.Bind<RewardsController>();

@@ -13,6 +13,8 @@ void InstallVelmoraScreens(Container& container);
 void InstallContentService(Container& container);
 /// No ad is ever available.
 void InstallAds(Container& container);
+/// Goes straight back to the street.
+void InstallAdsServices(Container& container);
 /// The type TeacherApproved, under which nothing waits for an ad.
 void InstallMonetization(Container& container);
 void InstallRate(Container& container);

@@ -1,9 +1,12 @@
 #include "app/interim/Interim.h"
-#include "engine/core/Container.h"
+#include "engine/core/Core.h"
 #include "framework/neighbours/IAdBehavior.h"
+#include "framework/neighbours/IAdsServices.h"
 #include "framework/neighbours/IAdsSettings.h"
+#include "framework/neighbours/IAdvertismentController.h"
 #include "framework/neighbours/IContentService.h"
 #include "framework/neighbours/IMonetizationController.h"
+#include "framework/scenes/LevelChanger.h"
 
 namespace wisp {
 
@@ -27,6 +30,32 @@ struct NoAds : IAdBehavior, IAdsSettings {
     wisp::BannerPosition BannerPosition() const override { return BannerPosition::Bottom; }
 };
 
+struct NoAdsController : IAdvertismentController {
+    bool IsAvailable(AdType adType) const override { return adType == AdType::Banner; }
+    void Show(AdType, const std::string&) override {}
+    void ShowRewardThenInterstitial(const std::string&, Callback<>, Callback<> failed) override { failed(); }
+};
+
+struct NoBanners : IAdvertismentBannerController {
+    void Show() override {}
+};
+
+class NoEndGameAds : public Service, public IAdsServices {
+public:
+    void Describe(Fields& fields) override { fields.Injected(_levelChanger); }
+
+    void SetLastGameplayAccessType(EventAccessType) override {}
+    bool EndGameAdsShowed() const override { return false; }
+    bool ShowBackButtonAds() override { return ShowEndGameAds(); }
+    bool ShowEndGameAds() override {
+        _levelChanger->StartLoadLevel(LevelId::Locations, true);
+        return false;
+    }
+
+private:
+    LevelChanger* _levelChanger = nullptr;
+};
+
 struct TeacherApprovedMonetization : IMonetizationController {
     wisp::MonetizationType MonetizationType() const override { return MonetizationType::TeacherApproved; }
     wisp::MonetizationType ForceMonetizationType() const override { return MonetizationType::Unknown; }
@@ -43,6 +72,12 @@ void Interim::InstallContentService(Container& container) {
 
 void Interim::InstallAds(Container& container) {
     container.Bind<NoAds>().As<IAdBehavior, IAdsSettings>();
+    container.Bind<NoAdsController>().As<IAdvertismentController>();
+    container.Bind<NoBanners>().As<IAdvertismentBannerController>();
+}
+
+void Interim::InstallAdsServices(Container& container) {
+    container.Bind<NoEndGameAds>().As<IAdsServices>();
 }
 
 void Interim::InstallMonetization(Container& container) {
