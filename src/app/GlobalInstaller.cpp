@@ -2,6 +2,7 @@
 
 #include "app/CommonSubmoduleInstaller.h"
 #include "app/interim/Interim.h"
+#include "audio/SoundInstaller.h"
 #include "city/holiday/HolydayController.h"
 #include "city/progress/LocationService.h"
 #include "city/progress/RewardsController.h"
@@ -11,6 +12,9 @@
 #include "engine/core/Container.h"
 #include "framework/core/SessionService.h"
 #include "framework/core/saves/SavesService.h"
+#include "framework/scenes/LevelChanger.h"
+#include "localisation/GoogleSheetsLocalizationController.h"
+#include "localisation/LocalizationInstaller.h"
 #include "services/analytics/AnalyticsInstaller.h"
 #include "services/analytics/WispEventsSender.h"
 #include "services/analytics/backends/FirebaseAnalyticsService.h"
@@ -24,12 +28,15 @@ void GlobalInstaller::Install(Container& container) {
     // The internet check
 
     // Scene changes
+    container.Bind<LevelChanger>();
 
     // Popups
 
     // Sound
+    SoundInstaller::Install(container);
 
     // Localisation
+    LocalizationInstaller<GoogleSheetsLocalizationController>::Install(container);
 
     // The build's flavour
     Interim::InstallContentService(container);

@@ -16,6 +16,14 @@ T GetRandomItem(const std::vector<T>& list, Random& random) {
     return list.empty() ? T{} : random.Pick(list);
 }
 
+/// Any element but `previous`, unless there is no other.
+template <class T>
+T GetRandomItemExcept(const std::vector<T>& list, const T& previous, Random& random) {
+    std::vector<T> others = list;
+    std::erase(others, previous);
+    return GetRandomItem(others.empty() ? list : others, random);
+}
+
 /// False when no element matches.
 template <class T, class Predicate>
 bool RemoveFirst(std::vector<T>& list, Predicate predicate) {

@@ -1,0 +1,26 @@
+#include "localisation/components/LabelDirection.h"
+
+#include "engine/text/Label.h"
+#include "framework/logging/IDebugService.h"
+#include "framework/util/StringExtensions.h"
+
+#include <algorithm>
+
+namespace wisp {
+
+void SetArabicText(Label& label, std::string_view text, IDebugService& log) {
+    const std::string fixed = StringExtensions::FixArabicString(text);
+    label.SetRightToLeft(true);
+    label.SetText(fixed);
+    if (std::ranges::count(fixed, '<') != std::ranges::count(fixed, '>'))
+        log.Log("Localization error: tags commas not equals");
+}
+
+void AlignToLineStart(Label& label, bool rightToLeft) {
+    const std::string name(NameOf(label.Format().alignment));
+    const std::string mirrored =
+        rightToLeft ? ReplaceAll(name, "Left", "Right") : ReplaceAll(name, "Right", "Left");
+    label.SetAlignment(ParseEnum<TextAlignment>(mirrored).value());
+}
+
+} // namespace wisp

@@ -1,0 +1,55 @@
+#include "localisation/components/LocalizationLabel.h"
+
+#include "engine/core/Core.h"
+#include "engine/text/Label.h"
+#include "framework/neighbours/ILocalizationController.h"
+#include "localisation/components/LabelDirection.h"
+
+#include <algorithm>
+
+namespace wisp {
+
+WISP_COMPONENT(LocalizationLabel);
+
+void CustomLabelParams::Describe(Fields& fields) {
+    fields.Required("localizationCode", localizationCode).Required("fontAutoSizeMax", fontAutoSizeMax);
+}
+
+void LocalizationLabel::Describe(Fields& fields) {
+    AbstractLocalizedObjects::Describe(fields);
+    fields.Required("key", _key)
+        .Authored("labels", _labels)
+        .Authored("customParams", _customParams)
+        .Authored("isArabicAlligment", _isArabicAlligment)
+        .Injected(_debugService);
+}
+
+void LocalizationLabel::OnCreate() {
+    if (_labels.empty())
+        std::ranges::copy(GetObject().GetAll<Label>(), std::back_inserter(_labels));
+    if (!_labels.empty())
+        _defaultFontAutoSizeMax = _labels.front()->Format().fontSizeMax;
+}
+
+void LocalizationLabel::Refresh(const std::string& languageCode) {
+    const std::string text = _localizationController->GetText(_key);
+    const bool isArabic = _localizationController->IsArabic();
+    for (const Handle<Label>& label : _labels) {
+        if (isArabic) {
+            SetArabicText(*label, text, *_debugService);
+        } else {
+            label->SetRightToLeft(false);
+            label->SetText(text);
+        }
+        if (_isArabicAlligment)
+            AlignToLineStart(*label, isArabic);
+        label->SetFontSizeMax(FontAutoSizeMax(languageCode));
+    }
+}
+
+float LocalizationLabel::FontAutoSizeMax(const std::string& languageCode) const {
+    const auto custom = std::ranges::find(_customParams, languageCode, &CustomLabelParams::localizationCode);
+    return custom == _customParams.end() ? _defaultFontAutoSizeMax : custom->fontAutoSizeMax;
+}
+
+} // namespace wisp
