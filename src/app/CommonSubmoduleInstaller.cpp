@@ -12,6 +12,8 @@
 #include "framework/device/graphics/PlatformsAtlasesHolder.h"
 #include "framework/device/vibration/VibrationController.h"
 #include "framework/logging/DebugService.h"
+#include "framework/ui/dialogs/SystemDialogService.h"
+#include "framework/ui/text_input/TextInputs.h"
 #include "framework/util/ThreadHelper.h"
 
 namespace wisp {
@@ -21,6 +23,7 @@ void CommonSubmoduleInstaller::Install(Container& container) {
                                 &container.Resolve<Resources>());
 
     // Dialogs
+    container.Bind<AndroidSystemDialogService>().As<ISystemDialogService>();
 
     // The log
     container.Bind<DebugService>().As<IDebugService>();
@@ -41,6 +44,7 @@ void CommonSubmoduleInstaller::Install(Container& container) {
     container.Bind<AppTimeCounterService>();
 
     // Text input
+    container.Bind<MobileTextInput>().As<ITextInput>();
 
     // Pictures
     container.Bind<GraphicPlatformController>();

@@ -12,7 +12,9 @@
 #include "engine/core/Container.h"
 #include "framework/core/SessionService.h"
 #include "framework/core/saves/SavesService.h"
-#include "framework/scenes/LevelChanger.h"
+#include "framework/device/network/InternetConnectionInstaller.h"
+#include "framework/scenes/LevelChangerInstaller.h"
+#include "framework/ui/popups/PopupsInstaller.h"
 #include "localisation/GoogleSheetsLocalizationController.h"
 #include "localisation/LocalizationInstaller.h"
 #include "services/analytics/AnalyticsInstaller.h"
@@ -26,11 +28,13 @@ void GlobalInstaller::Install(Container& container) {
     CommonSubmoduleInstaller::Install(container);
 
     // The internet check
+    InternetConnectionInstaller<WispInternetConnection>::Install(container);
 
     // Scene changes
-    container.Bind<LevelChanger>();
+    LevelChangerInstaller::Install(container, "GUI/LoadScreen");
 
     // Popups
+    PopupsInstaller::Install(container, "Popups/PopupCamera");
 
     // Sound
     SoundInstaller::Install(container);

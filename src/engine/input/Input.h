@@ -45,6 +45,8 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     /// True for one frame.
     bool BackPressed() const { return _now.back; }
+    /// The same, but nobody who asks later in the frame hears of the press.
+    bool TakeBack() { return std::exchange(_now.back, false); }
     /// This frame's keys as UTF-8, with '\b' for backspace and '\n' for enter.
     const std::string& TypedText() const { return _now.text; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "framework/ui/sprites/SpriteRendererExtensions.h"
 
 #include <algorithm>
 
@@ -91,10 +92,7 @@ void TarnLoadscreenManager::SwitchCharacter() {
 void TarnLoadscreenManager::FadeArrows(float alpha) {
     float delay = 0;
     for (SpriteRenderer* arrow : _arrows) {
-        TweenValue(
-            *arrow, [arrow] { return arrow->Alpha(); }, [arrow](float a) { arrow->SetAlpha(a); }, alpha,
-            ArrowFadeSeconds)
-            .Delay(delay);
+        SpriteRendererExtensions::SetAlpha(arrow, alpha, ArrowFadeSeconds).Delay(delay);
         delay += ArrowStepSeconds;
     }
 }

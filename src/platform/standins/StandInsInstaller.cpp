@@ -2,9 +2,12 @@
 
 #include "engine/core/Container.h"
 #include "engine/device/Application.h"
+#include "platform/standins/DesktopKeyboard.h"
+#include "platform/standins/LinkNotice.h"
 #include "platform/standins/RecordingAnalytics.h"
 #include "platform/standins/RecordingUrlOpener.h"
 #include "platform/standins/RecordingVibrator.h"
+#include "platform/standins/WindowDialog.h"
 
 namespace wisp {
 
@@ -14,6 +17,10 @@ void StandInsInstaller::Install(Container& container) {
         .As<IAnalyticsLibrary>();
     container.Bind<RecordingUrlOpener>(journals / "urls.jsonl").As<IUrlOpener>();
     container.Bind<RecordingVibrator>(journals / "vibration.jsonl").As<IVibrator>();
+    container.Bind<LinkNotice>().FromTemplate("Device/LinkNotice").Eager();
+    // In this order they get the back key.
+    container.Bind<WindowDialog>().FromTemplate("Device/Dialog").As<INativeDialog>().Eager();
+    container.Bind<DesktopKeyboard>().As<IScreenKeyboard>();
 }
 
 } // namespace wisp
