@@ -8,6 +8,7 @@
 #include "framework/device/AppInfo.h"
 #include "framework/device/AppTimeCounterService.h"
 #include "framework/device/DeviceInfo.h"
+#include "framework/device/FpsController.h"
 #include "framework/device/graphics/GraphicPlatformController.h"
 #include "framework/device/graphics/PlatformsAtlasesHolder.h"
 #include "framework/device/vibration/VibrationController.h"
@@ -33,6 +34,7 @@ void CommonSubmoduleInstaller::Install(Container& container) {
     // Credits
 
     // The device
+    container.Bind<FpsController>();
     container.Bind<AppInfo>();
     container.Bind<DeviceInfo>();
     container.Bind<VibrationController>();
