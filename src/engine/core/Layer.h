@@ -7,7 +7,7 @@
 namespace wisp {
 
 /// Decides which cameras draw an object and send it touches. Listed from the back to the front.
-WISP_ENUM(Layer, World, Interface, Popup, Screens, Promotion, LoadScreen, Debug, System);
+WISP_ENUM(Layer, World, Interface, Tutorial, Popup, Screens, Promotion, LoadScreen, Debug, System);
 
 using LayerMask = uint32_t;
 
