@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/ui/buttons/AbstractButton.h"
+
+namespace wisp {
+
+class ISessionService;
+class LocationTransitionController;
+class WispEventsSender;
+
+/// The signpost that takes the child to the next location.
+class LocationGuiNextLocationPanel : public AbstractButton {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Does nothing unless a move is due.
+    void SelectLocation();
+
+private:
+    void ButtonAction() override { SelectLocation(); }
+
+    LocationTransitionController* _transitionController = nullptr;
+    WispEventsSender* _wispEventsSender = nullptr;
+    ISessionService* _sessionService = nullptr;
+};
+
+/// Makes that signpost call for attention.
+class LocationGuiNextLocAnimation : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Handle<Transform> _char;
+    Handle<Transform> _text;
+    Handle<Transform> _fireIcon;
+    Handle<Transform> _fireIconParent;
+};
+
+} // namespace wisp
