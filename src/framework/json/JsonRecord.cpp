@@ -160,6 +160,10 @@ void MapJson(JsonRecord& json, int64_t& value) {
     json.MapNumber(value);
 }
 
+void MapJson(JsonRecord& json, uint32_t& value) {
+    json.MapNumber(value);
+}
+
 void MapJson(JsonRecord& json, float& value) {
     json.MapNumber(value);
 }

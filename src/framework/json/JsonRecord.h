@@ -71,6 +71,7 @@ private:
     friend void MapJson(JsonRecord& json, bool& value);
     friend void MapJson(JsonRecord& json, int& value);
     friend void MapJson(JsonRecord& json, int64_t& value);
+    friend void MapJson(JsonRecord& json, uint32_t& value);
     friend void MapJson(JsonRecord& json, float& value);
     friend void MapJson(JsonRecord& json, double& value);
     friend void MapJson(JsonRecord& json, std::string& value);

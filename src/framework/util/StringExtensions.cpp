@@ -79,6 +79,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 template std::optional<int> ParseNumber(std::string_view);
+template std::optional<uint32_t> ParseNumber(std::string_view);
 template std::optional<int64_t> ParseNumber(std::string_view);
 template std::optional<float> ParseNumber(std::string_view);
 template std::optional<double> ParseNumber(std::string_view);

@@ -15,7 +15,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
-/// Nothing unless the whole text is one finite number that fits. For int, int64_t, float and double.
+/// Nothing unless the whole text is one finite number that fits. For int, int64_t, uint32_t, float, double.
 template <class T>
 std::optional<T> ParseNumber(std::string_view text);
 

@@ -1,0 +1,44 @@
+#include "kova/Utils.h"
+
+#include "engine/device/Application.h"
+#include "framework/util/StringExtensions.h"
+#include "kova/data/PlatformData.h"
+
+namespace wisp::Kova::Utils {
+
+namespace {
+
+/// Well within what a file system allows, also with a suffix.
+constexpr size_t MaxSegmentBytes = 160;
+
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == '\x7f'; });
+}
+
+} // namespace
+
+std::string GetBundleId() {
+    return std::string(Application::Identifier);
+}
+
+std::string GetCategoryId(std::span<const PlatformCategoryData> categoriesData, std::string_view bundleId) {
+    for (const PlatformCategoryData& category : categoriesData) {
+        const bool usable = category.categoryId.empty() || IsSafeSegment(category.categoryId);
+        if (usable && std::ranges::count(category.appsList, bundleId, &AppData::bundleId) > 0)
+            return category.categoryId;
+    }
+    return {};
+}
+
+bool IsSafeSegment(std::string_view text) {
+    return !text.empty() && text.size() <= MaxSegmentBytes && text != "." && text != ".." &&
+           text.find_first_of("/\\:?#%") == std::string_view::npos && !HasControlCharacter(text);
+}
+
+bool IsSafeLink(std::string_view url) {
+    const size_t end = url.find("://");
+    const std::string scheme = end == std::string_view::npos ? "" : ToLower(url.substr(0, end));
+    return (scheme == "http" || scheme == "https" || scheme == "market") && !HasControlCharacter(url);
+}
+
+} // namespace wisp::Kova::Utils
