@@ -84,6 +84,19 @@ void Object::SetParent(Object* parent) {
     RefreshActive();
 }
 
+void Object::KeepAcrossScenes() {
+    HandOver(_container->GetWorld().AppServices());
+    SetParentKeepingWorldPose(nullptr);
+}
+
+void Object::HandOver(Container& container) {
+    _container = _transform->_container = &container;
+    for (const auto& component : _components)
+        component->_container = &container;
+    for (const auto& child : _children)
+        child->HandOver(container);
+}
+
 void Object::SetParentKeepingWorldPose(Object* parent) {
     const Vec3 position = _transform->Position();
     const float rotation = _transform->Rotation();

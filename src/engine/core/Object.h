@@ -39,6 +39,8 @@ public:
     /// Becomes the last child, keeping its local pose. No parent means the root of its container.
     void SetParent(Object* parent);
     void SetParentKeepingWorldPose(Object* parent);
+    /// Moves it among the objects that outlive scenes. It must hold none of the scene's services.
+    void KeepAcrossScenes();
     /// True for the object itself too.
     bool IsInside(const Object& ancestor) const;
     /// The nearest descendant of this name, active or not. In "a/b", b is looked for below a.
@@ -117,6 +119,7 @@ private:
     /// Adds a component without injecting or activating it.
     Component& Attach(std::unique_ptr<Component> component);
     void CopyTo(Object& copy, const std::function<bool(const Component&)>& keep, Copies& copies) const;
+    void HandOver(Container& container);
     void RefreshActive();
     void SpreadActive(std::vector<Handle<Component>>& changed);
     std::unique_ptr<Object> Detach();
