@@ -18,6 +18,7 @@ protected:
 
     ISoundManager* _soundManager = nullptr;
     Handle<Transform> _window;
+    bool _isShowSound = false;
 
 private:
     void Slide(Vec3 position, float seconds, Ease ease, Callback<> callback);
@@ -28,7 +29,6 @@ private:
     Vec3 _hiddenPos{0, -20.48f, 0};
     Ease _hideEase = Ease::InBack;
     float _hideTime = 0.2f;
-    bool _isShowSound = false;
     bool _isHideSound = false;
     Tween _slide;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace wisp {
+
+class ILocationService;
+class ISessionService;
+class LocationController;
+class LocationGuiCyclesPanel;
+class LocationGuiSideSosController;
+
+/// The interface over the street: the progress display and the side indicators.
+class LocationGuiController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    LocationGuiCyclesPanel& CyclesPanel() const { return *_cyclesPanel; }
+    LocationGuiSideSosController& SideSosController() const { return *_sideSosController; }
+
+private:
+    ILocationService* _locationService = nullptr;
+    ISessionService* _sessionService = nullptr;
+    LocationController* _locationController = nullptr;
+    Handle<Object> _cyclesPanelParent;
+    Handle<LocationGuiSideSosController> _sideSosController;
+    Handle<LocationGuiCyclesPanel> _cyclesPanel;
+};
+
+} // namespace wisp

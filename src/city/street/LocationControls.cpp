@@ -1,0 +1,25 @@
+#include "city/street/LocationControls.h"
+
+#include "engine/core/Core.h"
+
+namespace wisp {
+
+WISP_COMPONENT(LocationBaseBlocker);
+WISP_COMPONENT(LocationChangeButton);
+
+void LocationBaseBlocker::Describe(Fields& fields) {
+    fields.Required("root", _root);
+}
+
+bool LocationBaseBlocker::Call(const AuthoredCall& call) {
+    if (call.method != "Block")
+        return false;
+    Block();
+    return true;
+}
+
+void LocationBaseBlocker::Block() {
+    _root->SetActive(true);
+}
+
+} // namespace wisp

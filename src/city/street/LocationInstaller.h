@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Service.h"
+#include "framework/ids/LocationId.h"
+
+namespace wisp {
+
+class Camera;
+class LocationCamera;
+class LocationController;
+class LocationEventSos;
+class LocationGuiController;
+class LocationManager;
+
+class LocationsFactory : public Service {
+public:
+    static std::string LocationPath(LocationId locationId);
+
+    LocationManager& LoadLocation(LocationId locationId, Object& parent) const;
+    LocationEventSos& GetNewSos(Object& parent) const;
+};
+
+class LocationInstaller : public SceneInstaller {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Handle<LocationController> _locationController;
+    Handle<LocationGuiController> _locationGuiController;
+    Handle<LocationCamera> _locationCamera;
+    Handle<Camera> _mainCamera;
+};
+
+} // namespace wisp

@@ -1,0 +1,149 @@
+#include "city/super_events/LocationSuperEvent.h"
+
+#include "city/hero/LocationCharacterController.h"
+#include "city/progress/ILocationService.h"
+#include "city/street/LocationEvent.h"
+#include "city/street/LocationManager.h"
+#include "city/street/LocationPhone.h"
+#include "city/street/LocationScrollableArea.h"
+#include "engine/core/Core.h"
+#include "framework/ui/popups/PopupManager.h"
+#include "services/analytics/WispEventsSender.h"
+
+namespace wisp {
+namespace {
+
+constexpr float HeroFadeDelay = 0.5f;
+constexpr float HeroFadeSeconds = 0.2f;
+constexpr float QueuedActionDelay = 0.5f;
+constexpr float AfterIntroDelay = 1;
+constexpr float ScrollToSpotSeconds = 1;
+
+} // namespace
+
+void LocationSuperEventZone::Describe(Fields& fields) {
+    fields.Injected(_locationController).Injected(_locationCamera);
+}
+
+void LocationSuperEvent::Describe(Fields& fields) {
+    fields.Injected(_wispEventsSender).Injected(_locationService).Injected(_popupManager);
+    fields.Required("superEvent", _superEvent)
+        .Required("rootObject", _rootObject)
+        .Authored("setActiveOnInit", _setActiveOnInit)
+        .Authored("zones", _zones)
+        .Authored("hiddenUntilCompleted", _hiddenUntilCompleted);
+}
+
+void LocationSuperEvent::OnCreate() {
+    _locationManager = &LocationManager::Of(*this);
+}
+
+void LocationSuperEvent::OnActivate() {
+    Listen(_popupManager->OnPopupClose, &LocationSuperEvent::PopupCloseHandler);
+}
+
+void LocationSuperEvent::OnDeactivate() {
+    if (_locationData && _locationData->superEventState == SuperEventState::generated)
+        _wispEventsSender->WispFunnelsEventsGroup().SuperMinigame1Interrupt(_locationData->locationId);
+}
+
+void LocationSuperEvent::Init(UserData::LocationData& locationData) {
+    _locationData = &locationData;
+    if (_setActiveOnInit)
+        _rootObject->SetActive(true);
+    for (Object* scenery : _hiddenUntilCompleted)
+        scenery->SetActive(false);
+
+    switch (locationData.superEventState) {
+    case SuperEventState::start:
+        StartState();
+        break;
+    case SuperEventState::generated:
+        GeneratedState();
+        break;
+    case SuperEventState::completedPhase1:
+        CompletedPhase1State(false);
+        break;
+    case SuperEventState::completed:
+        break;
+    }
+}
+
+void LocationSuperEvent::StartState() {
+    _locationService->OnGenerateCircle.Subscribe(this, &LocationSuperEvent::GenerateCircleHandler);
+    _locationManager->Phone().SetState(true);
+}
+
+void LocationSuperEvent::GenerateCircleHandler() {
+    _locationService->OnGenerateCircle.Unsubscribe(this);
+    _locationService->SetSuperEventState(_locationData->locationId, SuperEventState::generated);
+    GeneratedState();
+}
+
+void LocationSuperEvent::GeneratedState() {
+    _wispEventsSender->WispFunnelsEventsGroup().SuperMinigame1Start(_locationData->locationId);
+    Start(HideCharacter());
+    _locationManager->ScrollableArea().SetActive(false);
+    _zonesQueue.assign(_zones.begin(), _zones.end());
+}
+
+Routine LocationSuperEvent::HideCharacter() {
+    co_await Seconds(HeroFadeDelay);
+    co_await _locationManager->LocationCharacter().SetAlpha(0, HeroFadeSeconds);
+    _locationManager->LocationCharacter().SetActive(false);
+}
+
+void LocationSuperEvent::ShowIntroPopup(PopupId popupId, Callback<> onClosed, Callback<> queuedAction) {
+    _introPopup = popupId;
+    _onIntroClosed = std::move(onClosed);
+    if (_popupManager->IsAnyPopupsOpened()) {
+        _nextPopup = popupId;
+        _nextPopupAction = std::move(queuedAction);
+    } else {
+        _popupManager->ShowPopup(popupId);
+    }
+}
+
+void LocationSuperEvent::PopupCloseHandler(PopupId popupId) {
+    if (_nextPopup != PopupId::None) {
+        if (_popupManager->IsAnyPopupsOpened())
+            return;
+        _popupManager->ShowPopup(std::exchange(_nextPopup, PopupId::None));
+        After(QueuedActionDelay, _nextPopupAction);
+    } else if (popupId == _introPopup) {
+        After(AfterIntroDelay, std::exchange(_onIntroClosed, {}));
+    }
+}
+
+void LocationSuperEvent::InitNewZone() {
+    if (_zonesQueue.empty()) {
+        CompletePhase1();
+        return;
+    }
+    _currentZone = _zonesQueue.front();
+    _zonesQueue.pop_front();
+    _currentZone->OnZoneComplete.Subscribe(this, &LocationSuperEvent::ZoneCompleteHandler);
+    _currentZone->Init();
+}
+
+void LocationSuperEvent::ZoneCompleteHandler() {
+    _currentZone->OnZoneComplete.Unsubscribe(this);
+    InitNewZone();
+}
+
+void LocationSuperEvent::CompletePhase1() {
+    _locationService->SetSuperEventState(_locationData->locationId, SuperEventState::completedPhase1);
+    _isAfterPlaying = true;
+    CompletedPhase1State(true);
+}
+
+void LocationSuperEvent::CompletedPhase1State(bool sendAnalytics) {
+    if (sendAnalytics)
+        _wispEventsSender->WispFunnelsEventsGroup().SuperMinigame1Finish(_locationData->locationId);
+    _locationManager->ScrollableArea().SetActive(false);
+    _locationManager->LocationCharacter().SetActive(false);
+    _locationManager->ScrollableArea().ScrollTo(_superEvent->GetTransform(), ScrollToSpotSeconds);
+    _superEvent->Refresh(LocationManager::SosBubleTimeShowing);
+}
+
+} // namespace wisp

@@ -1,0 +1,65 @@
+#include "city/super_events/cat/LocationSuperEventCat.h"
+
+#include "city/progress/User.h"
+#include "engine/core/Core.h"
+#include "framework/device/AppTimeCounterService.h"
+#include "framework/neighbours/ISoundManager.h"
+#include "framework/neighbours/IVoiceManager.h"
+#include "framework/ui/popups/PopupManager.h"
+
+namespace wisp {
+namespace {
+
+constexpr float WaitForTipTime = 10;
+constexpr float MeowSeconds = 3;
+
+} // namespace
+
+WISP_COMPONENT(LocationSuperEventCat);
+
+void LocationSuperEventCat::Describe(Fields& fields) {
+    LocationSuperEvent::Describe(fields);
+    fields.Injected(_user).Injected(_appTimeCounterService).Injected(_soundManager).Injected(_voiceManager);
+    fields.Required("cat", _cat);
+}
+
+void LocationSuperEventCat::StartState() {
+    LocationSuperEvent::StartState();
+    _cat->SetActive(false);
+}
+
+void LocationSuperEventCat::GeneratedState() {
+    LocationSuperEvent::GeneratedState();
+    _cat->SetActive(false);
+    ShowIntroPopup(PopupId::SuperEventCat, {this, &LocationSuperEventCat::StartZones});
+    _user->UserInfo().superCatStartedTime = static_cast<float>(_appTimeCounterService->TotalSessionTimer());
+    _user->Save();
+}
+
+void LocationSuperEventCat::StartZones() {
+    InitNewZone();
+    if (!_popupManager->IsAnyPopupsOpened())
+        _voiceManager->PlayVoice("superEvent_cat_notice_start");
+}
+
+void LocationSuperEventCat::CompletedPhase1State(bool sendAnalytics) {
+    _cat->SetActive(true);
+    LocationSuperEvent::CompletedPhase1State(sendAnalytics);
+    Every(WaitForTipTime, WaitForTipTime, [this] { PlaySearchTip(); });
+    _soundManager->PlaySfx("s_Meow", {}, {this, &LocationSuperEventCat::CallToSearch});
+}
+
+void LocationSuperEventCat::CallToSearch() {
+    _voiceManager->PlayVoice("superEvent_cat_find_start", {}, {this, &LocationSuperEventCat::RepeatingMeow});
+}
+
+void LocationSuperEventCat::RepeatingMeow() {
+    Every(MeowSeconds, MeowSeconds, [this] { _soundManager->PlaySfx("s_Meow"); });
+}
+
+void LocationSuperEventCat::PlaySearchTip() {
+    if (!_popupManager->IsAnyPopupsOpened())
+        _voiceManager->PlayTutorialVoice("superEvent_cat_find_tip");
+}
+
+} // namespace wisp
