@@ -1,0 +1,91 @@
+#include "services/push/PushController.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Container.h"
+#include "engine/core/Core.h"
+#include "engine/device/Application.h"
+#include "framework/json/JsonRecord.h"
+#include "framework/neighbours/ILocalizationController.h"
+#include "services/push/PlatformPushServices.h"
+
+namespace wisp {
+
+namespace {
+
+constexpr int ReminderDays[] = {1, 3, 7, 14, 21};
+constexpr int VariantsPerDay = 2;
+constexpr double SecondsPerDay = 24 * 60 * 60;
+constexpr double ShortTestSeconds = 10;
+constexpr double LongTestSeconds = 30;
+
+} // namespace
+
+void PushController::Describe(Fields& fields) {
+    fields.Injected(_application).Injected(_localizationController);
+    _storedPushes.Describe(fields);
+}
+
+void PushController::OnCreate() {
+    _behavior = Services().Create<AndroidPushService>();
+    RefreshLastNotificationData(true, {});
+    if (const auto ids = TryParseJson<std::vector<std::string>>(_storedPushes.Value()))
+        CancelLocalNotifications(*ids);
+    _application->OnPause.Subscribe(this, &PushController::OnPause);
+}
+
+void PushController::OnPause(bool paused) {
+    if (paused)
+        CreatePushes();
+    else
+        OnResume();
+}
+
+void PushController::OnResume() {
+    if (!std::exchange(_isFirstResume, false))
+        RefreshLastNotificationData(false, {this, &PushController::ReportOpenedPush});
+    CancelLocalNotifications(_pushesForCancelingOnStart);
+}
+
+void PushController::ReportOpenedPush() {
+    const std::string data = LastNotificationData();
+    if (!data.empty() && std::exchange(_cachedLastNotificationData, data) != data)
+        OnRuntimePushOpened(data);
+}
+
+void PushController::CreatePushes() {
+    for (const int day : ReminderDays)
+        Remind(RandomBody(day), day * SecondsPerDay);
+}
+
+void PushController::CreateTestPushes() {
+    LogInfo("test push created");
+    Remind("test", ShortTestSeconds);
+    int count = 0;
+    for (const int day : ReminderDays)
+        Remind(RandomBody(day), ++count * LongTestSeconds);
+}
+
+void PushController::CreateAllPushes() {
+    int count = 0;
+    for (const int day : ReminderDays)
+        for (int variant = 1; variant <= VariantsPerDay; ++variant)
+            Remind(Body(day, variant), ++count * ShortTestSeconds);
+}
+
+std::string PushController::RandomBody(int day) {
+    return Body(day, 1 + Rng().Range(0, VariantsPerDay));
+}
+
+std::string PushController::Body(int day, int variant) const {
+    return _localizationController->GetText(fmt::format("Service.Push.Day{:02}_var{}", day, variant), true);
+}
+
+void PushController::Remind(const std::string& body, double inSeconds) {
+    DateTime fireTime = DateTime::Now(Time());
+    fireTime.seconds += inSeconds;
+    const std::string title = _localizationController->GetText("Common.AppName", true);
+    _pushesForCancelingOnStart.push_back(CreateLocalPush(title, body, fireTime, {}));
+    _storedPushes.SetValue(ToJsonText(_pushesForCancelingOnStart));
+}
+
+} // namespace wisp
