@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Application.h"
+#include "engine/storage/AppSettings.h"
 
 #include <string>
 
@@ -13,9 +14,22 @@ inline std::string VotingURL() {
     return "market://details?id=" + std::string(Application::Identifier);
 }
 
-inline constexpr std::string_view PublucherURL = "https://store.velmora.example/apps";
-inline constexpr std::string_view TermOfUseUrl = "https://velmora.example/terms-of-use";
-inline constexpr std::string_view PrivacyStatementUrl = "https://velmora.example/privacy";
+inline std::string PublucherURL(const AppSettings& settings) {
+    return settings.GetString("publisherUrl");
+}
+
+inline std::string MakerPageUrl(const AppSettings& settings, std::string_view page) {
+    const std::string& site = settings.GetString("makerSite");
+    return site + (site.ends_with('/') ? "" : "/") + std::string(page);
+}
+
+inline std::string TermOfUseUrl(const AppSettings& settings) {
+    return MakerPageUrl(settings, "terms-of-use.html");
+}
+
+inline std::string PrivacyStatementUrl(const AppSettings& settings) {
+    return MakerPageUrl(settings, "privacy-policy.html");
+}
 
 } // namespace ServicesIds
 
