@@ -1,7 +1,6 @@
 #include "app/CommonSubmoduleInstaller.h"
 
 #include "app/CommonBindExecutionOrder.h"
-#include "app/interim/Interim.h"
 #include "engine/core/Container.h"
 #include "engine/device/Application.h"
 #include "framework/core/FileManager.h"
@@ -16,6 +15,8 @@
 #include "framework/ui/dialogs/SystemDialogService.h"
 #include "framework/ui/text_input/TextInputs.h"
 #include "framework/util/ThreadHelper.h"
+#include "services/credits/AuthorsListHolder.h"
+#include "services/maker/VelmoraScreens.h"
 
 namespace wisp {
 
@@ -32,6 +33,7 @@ void CommonSubmoduleInstaller::Install(Container& container) {
     // Consent
 
     // Credits
+    container.Bind<AuthorsListHolder>();
 
     // The device
     container.Bind<FpsController>();
@@ -40,7 +42,7 @@ void CommonSubmoduleInstaller::Install(Container& container) {
     container.Bind<VibrationController>();
 
     // The maker's screens
-    Interim::InstallVelmoraScreens(container);
+    container.Bind<VelmoraScreens>().As<IVelmoraScreens>().FromTemplate("VelmoraScreens");
 
     // The usage timer
     container.Bind<AppTimeCounterService>();

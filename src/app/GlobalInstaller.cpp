@@ -21,6 +21,11 @@
 #include "services/analytics/WispEventsSender.h"
 #include "services/analytics/backends/FirebaseAnalyticsService.h"
 #include "services/analytics/backends/FirebaseCrashlyticsService.h"
+#include "services/feedback/FeedbackController.h"
+#include "services/gate/ParentalControlInstaller.h"
+#include "services/gate/WithoutParentalControl.h"
+#include "services/maker/VelmoraTeamHolder.h"
+#include "services/push/PushInstallers.h"
 
 namespace wisp {
 
@@ -50,10 +55,13 @@ void GlobalInstaller::Install(Container& container) {
 
     // Remote data, mediation and cross-promotion
     Interim::InstallMonetization(container);
+    VelmoraTeamHolderInstaller::Install<DummyVelmoraTeamHolder>(container);
 
     // Reminders
+    LocalPushNotificationInstaller::Install<PushController, PushRequestChecker>(container);
 
     // Feedback
+    container.Bind<FeedbackController>();
 
     // Rating
     Interim::InstallRate(container);
@@ -64,14 +72,14 @@ void GlobalInstaller::Install(Container& container) {
     CrashlyticsInstaller::Install<FirebaseCrashlyticsService>(container);
 
     // The parental gate
-    Interim::InstallParentalControl(container);
+    ParentalControlInstaller::Install<WithoutParentalControl>(container);
 
     // The debug panel
     Interim::InstallDebugPanel(container);
 
     // The city's tuning, progress and cycles
     container.Bind<GameSettings::Settings>();
-    container.Bind<UserData::User>();
+    container.Bind<UserData::User>().As<IGameCycleCounter>();
     container.Bind<LocationService>().As<ILocationService>();
     container.Bind<Generators::Generator>();
 

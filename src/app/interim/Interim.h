@@ -8,7 +8,6 @@ class Container;
 /// when the step of GlobalInstaller that calls it gets the real thing.
 namespace Interim {
 
-void InstallVelmoraScreens(Container& container);
 /// The Freemium flavour.
 void InstallContentService(Container& container);
 /// No ad is ever available.
@@ -19,8 +18,6 @@ void InstallAdsServices(Container& container);
 void InstallMonetization(Container& container);
 void InstallRate(Container& container);
 void InstallUserProperties(Container& container);
-/// Lets everything pass.
-void InstallParentalControl(Container& container);
 void InstallDebugPanel(Container& container);
 
 } // namespace Interim

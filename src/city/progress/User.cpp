@@ -38,6 +38,13 @@ UserInfo User::Load() const {
         .value_or(UserData::UserInfo{});
 }
 
+int User::TotalRealCompletedGameCycles() const {
+    int cycles = 0;
+    for (const LocationData& location : _userInfo.locations)
+        cycles += location.realCompletedGameCycles;
+    return cycles;
+}
+
 void User::Save() {
     // The preferences go first: a kill between the two may repeat a decoration's cycle, but never loses one.
     _preferences->Flush();

@@ -2,6 +2,7 @@
 
 #include "city/progress/UserData.h"
 #include "engine/core/Service.h"
+#include "framework/neighbours/IGameCycleCounter.h"
 
 namespace wisp {
 
@@ -11,7 +12,7 @@ class Preferences;
 namespace UserData {
 
 /// Owns the player's progress. Everybody changes the one record in place, and then saves it.
-class User : public Service {
+class User : public Service, public IGameCycleCounter {
 public:
     static constexpr std::string_view UserDataFile = "UserData";
     static constexpr std::string_view UserDataDefaultFilePath = "Settings/DefaultValues/UserData";
@@ -22,6 +23,8 @@ public:
     UserData::UserInfo& UserInfo() { return _userInfo; }
     /// Returns when the progress is on the disk, and with it the preferences, which hold the decorations.
     void Save();
+
+    int TotalRealCompletedGameCycles() const override;
 
 private:
     void OnInjected() override;

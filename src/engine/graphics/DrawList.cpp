@@ -38,6 +38,7 @@ PackedColor PackedColor::Additive(Color color) {
 
 void DrawList::Reset(Color background) {
     _background = background;
+    _opacity = 1;
     _quads.clear();
     _batches.clear();
 }
@@ -51,6 +52,16 @@ void DrawList::SetClip(const std::optional<Rect>& clip) {
 }
 
 void DrawList::Add(const Quad& quad, const Paint& paint) {
+    if (_opacity >= 1)
+        return AddAsItIs(quad, paint);
+    Quad faded = quad;
+    for (Vertex& corner : faded)
+        for (uint8_t* channel : {&corner.color.r, &corner.color.g, &corner.color.b, &corner.color.a})
+            *channel = static_cast<uint8_t>(*channel * _opacity);
+    AddAsItIs(faded, paint);
+}
+
+void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
     const auto& [a, b, c, d] = quad;
     const Rect bounds{glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
                       glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};

@@ -64,6 +64,8 @@ public:
     void SetView(const Rect& view);
     const Rect& View() const { return _view; }
     void SetClip(const std::optional<Rect>& clip);
+    /// Fades what is added from here on.
+    void SetOpacity(float opacity) { _opacity = opacity; }
     /// The view, less what is clipped.
     const Rect& Visible() const { return _visible; }
 
@@ -78,12 +80,14 @@ public:
     std::span<const Quad> Quads() const { return _quads; }
 
 private:
+    void AddAsItIs(const Quad& quad, const Paint& paint);
     Batch& BatchFor(const Paint& paint, bool blended);
     bool CoversScreen(const Quad& quad, const Rect& bounds) const;
 
     std::optional<Color> _background;
     Rect _view;
     Rect _visible;
+    float _opacity = 1;
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
 };

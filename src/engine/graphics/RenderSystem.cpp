@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Cameras.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/Renderer.h"
 
@@ -16,7 +17,7 @@ namespace wisp {
 const DrawList& RenderSystem::BuildFrame() {
     _items.clear();
     for (const Object* root : _world.Roots())
-        Collect(*root, std::nullopt);
+        Collect(*root, std::nullopt, 1);
     std::ranges::sort(_items, {}, [](const Item& item) {
         return std::tuple(item.sortingOrder, -item.z, item.placeInTree);
     });
@@ -29,6 +30,7 @@ const DrawList& RenderSystem::BuildFrame() {
         for (const Item& item : _items) {
             if (item.layer & layers) {
                 _list.SetClip(item.clip);
+                _list.SetOpacity(item.opacity);
                 item.renderer->Draw(_list);
             }
         }
@@ -36,21 +38,26 @@ const DrawList& RenderSystem::BuildFrame() {
     return _list;
 }
 
-void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip) {
+void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip, float opacity) {
     if (!object.IsActive())
         return;
     std::optional<Rect> clipOfChildren = clip;
+    const size_t firstItem = _items.size();
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled())
             continue;
         if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
             _items.push_back({renderer->SortingOrder(), object.GetTransform().Position().z, _items.size(),
-                              renderer, MaskOf(object.GetLayer()), clip});
+                              renderer, MaskOf(object.GetLayer()), clip, 1});
         else if (typeid(*component) == typeid(Clip))
             clipOfChildren = static_cast<const Clip&>(*component).Within(clip);
+        else if (typeid(*component) == typeid(CanvasGroup))
+            opacity *= static_cast<const CanvasGroup&>(*component).Alpha();
     }
+    for (Item& item : _items | std::views::drop(firstItem))
+        item.opacity = opacity;
     for (const auto& child : object.Children())
-        Collect(*child, clipOfChildren);
+        Collect(*child, clipOfChildren, opacity);
 }
 
 } // namespace wisp

@@ -26,9 +26,10 @@ private:
         Renderer* renderer;
         LayerMask layer;
         std::optional<Rect> clip;
+        float opacity;
     };
 
-    void Collect(const Object& object, const std::optional<Rect>& clip);
+    void Collect(const Object& object, const std::optional<Rect>& clip, float opacity);
 
     const World& _world;
     const Cameras& _cameras;

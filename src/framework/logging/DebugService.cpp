@@ -53,8 +53,7 @@ void DebugService::SendLogs() {
     std::string body;
     for (const LogMessage* message : messages)
         body += message->GetMessage(true, false) + '\n';
-    _urlOpener->OpenURL(fmt::format("mailto:{}?subject={}&body={}", _appInfo->DefaultSupportEmail(),
-                                    EscapeUrlValue("Log from device"), EscapeUrlValue(body)));
+    _urlOpener->OpenURL(MailtoUrl(_appInfo->DefaultSupportEmail(), "Log from device", body));
 }
 
 void DebugService::SetStateForAllTagHolders(bool state) {

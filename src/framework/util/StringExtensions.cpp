@@ -84,6 +84,23 @@ template std::optional<int64_t> ParseNumber(std::string_view);
 template std::optional<float> ParseNumber(std::string_view);
 template std::optional<double> ParseNumber(std::string_view);
 
+std::string FillPlaceholders(std::string_view format, const std::vector<std::string>& values) {
+    std::string text;
+    while (!format.empty()) {
+        const bool braced = format.size() >= 3 && format[0] == '{' && format[2] == '}';
+        const size_t index = braced ? static_cast<size_t>(format[1] - '0') : values.size();
+        const bool known = index < values.size();
+        text += known ? values[index] : format.substr(0, 1);
+        format.remove_prefix(known ? 3 : 1);
+    }
+    return text;
+}
+
+std::string MailtoUrl(std::string_view address, std::string_view subject, std::string_view body) {
+    return fmt::format("mailto:{}?subject={}&body={}", address, EscapeUrlValue(subject),
+                       EscapeUrlValue(body));
+}
+
 std::string EscapeUrlValue(std::string_view text) {
     constexpr std::string_view Unreserved = "abcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;

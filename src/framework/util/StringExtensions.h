@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wisp {
 
@@ -21,6 +22,11 @@ std::optional<T> ParseNumber(std::string_view text);
 
 /// Percent-encodes a value for the query of a URL; a space becomes "%20".
 std::string EscapeUrlValue(std::string_view text);
+/// The link that opens a mail to be finished and sent. The address goes in as it is.
+std::string MailtoUrl(std::string_view address, std::string_view subject, std::string_view body);
+
+/// Puts the values in place of "{0}" to "{9}". Other braces, and those inside the values, stay as they are.
+std::string FillPlaceholders(std::string_view format, const std::vector<std::string>& values);
 
 namespace StringExtensions {
 

@@ -98,7 +98,8 @@ void RecordingNotifications::Save() const {
     for (const auto& [id, notification] : _scheduled)
         scheduled.push_back(ToJson(id, notification));
     const Json stored{{"lastId", _lastId}, {"scheduled", scheduled}};
-    ReplaceFile(_store, stored.dump(2, ' ', false, Json::error_handler_t::replace));
+    // A failure is logged, and the next change writes everything again.
+    std::ignore = ReplaceFile(_store, stored.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 } // namespace wisp

@@ -5,6 +5,7 @@
 #include "platform/standins/DesktopKeyboard.h"
 #include "platform/standins/LinkNotice.h"
 #include "platform/standins/RecordingAnalytics.h"
+#include "platform/standins/RecordingNotifications.h"
 #include "platform/standins/RecordingUrlOpener.h"
 #include "platform/standins/RecordingVibrator.h"
 #include "platform/standins/WindowDialog.h"
@@ -15,6 +16,8 @@ void StandInsInstaller::Install(Container& container) {
     const std::filesystem::path journals = container.Resolve<Application>().DataFolder() / "platform";
     container.Bind<RecordingAnalytics>(journals / "analytics.jsonl", journals / "crashes.jsonl")
         .As<IAnalyticsLibrary>();
+    container.Bind<RecordingNotifications>(journals / "scheduled.json", journals / "notifications.jsonl")
+        .As<INotificationCenter>();
     container.Bind<RecordingUrlOpener>(journals / "urls.jsonl").As<IUrlOpener>();
     container.Bind<RecordingVibrator>(journals / "vibration.jsonl").As<IVibrator>();
     container.Bind<LinkNotice>().FromTemplate("Device/LinkNotice").Eager();

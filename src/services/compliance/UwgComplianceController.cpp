@@ -13,7 +13,8 @@ void UwgComplianceController::Describe(Fields& fields) {
 
 void UwgComplianceController::SetValue(bool value, std::string_view reason) {
     _isActive = value;
-    _debugService->Log("UWG_COMPLIANCE", fmt::format("Set value: {}\nReason: {}", value ? "True" : "False", reason));
+    _debugService->Log("UWG_COMPLIANCE",
+                       fmt::format("Set value: {}\nReason: {}", value ? "True" : "False", reason));
     OnUwgComplianceStateChange(value);
 }
 

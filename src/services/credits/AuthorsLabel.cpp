@@ -9,7 +9,9 @@ namespace wisp {
 WISP_COMPONENT(AuthorsLabel);
 
 void AuthorsLabel::Describe(Fields& fields) {
-    fields.Required("label", _label).Authored("background", _background).Authored("bgDeltaSizeX", _bgDeltaSizeX);
+    fields.Required("label", _label)
+        .Authored("background", _background)
+        .Authored("bgDeltaSizeX", _bgDeltaSizeX);
 }
 
 void AuthorsLabel::Init(wisp::LabelType labelType, std::string text) {
@@ -21,7 +23,7 @@ void AuthorsLabel::Refresh() {
     if (!_background)
         return;
     const float width = _label->RenderedSize().x + _bgDeltaSizeX;
-    _background->SetSize({width / _background->GetTransform().LocalScale().x, _background->Size().y});
+    _background->SetSize(Vec2{width / _background->GetTransform().LocalScale().x, _background->Size().y});
 }
 
 float AuthorsLabel::GetHeight() const {

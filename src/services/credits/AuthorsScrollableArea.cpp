@@ -85,7 +85,8 @@ void AuthorsScrollableArea::Describe(Fields& fields) {
 void AuthorsScrollableArea::OnActivate() {
     Listen(_advertismentController->OnShowed,
            [this](const std::string&, AdType adType, const std::string&) { OnAdChanged(adType); });
-    Listen(_advertismentController->OnClosed, [this](const std::string&, AdType adType) { OnAdChanged(adType); });
+    Listen(_advertismentController->OnClosed,
+           [this](const std::string&, AdType adType) { OnAdChanged(adType); });
     // The banner or the language may have changed while it was hidden.
     Start(Refresh());
 }

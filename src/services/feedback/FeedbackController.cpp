@@ -47,17 +47,19 @@ void FeedbackController::OpenMailTemplate(std::string emailAddress, std::string 
 
 void FeedbackController::OpenMail(const std::string& emailAddress, const std::string& subject,
                                   const std::string& body) {
-    _debugService->Log("FEEDBACK",
-                       fmt::format("Open mail with:\nEmail: {}\nSubject: {}\nBody:\n{}", emailAddress, subject, body),
-                       IDebugService::Green);
+    _debugService->Log(
+        "FEEDBACK",
+        fmt::format("Open mail with:\nEmail: {}\nSubject: {}\nBody:\n{}", emailAddress, subject, body),
+        IDebugService::Green);
     if (_application->Platform() != RuntimePlatform::Desktop)
         _urlOpener->OpenURL(MailtoUrl(emailAddress, subject, body));
 }
 
 std::string FeedbackController::GetFeedbackBody(const std::string& userText) const {
     const std::string app = fmt::format("[{} {} {}]", Text("Common.AppName"), Version(), Language());
-    return FillPlaceholders(Text("Feedback.Mail.Body"), {userText, GetDeviceModel(), GetNetworkType(), GetOsVersion(),
-                                                         app, TimeText(DateTime::Now(Time()))});
+    return FillPlaceholders(
+        Text("Feedback.Mail.Body"),
+        {userText, GetDeviceModel(), GetNetworkType(), GetOsVersion(), app, TimeText(DateTime::Now(Time()))});
 }
 
 std::string FeedbackController::GetDeviceModel() const {
@@ -79,7 +81,8 @@ std::string FeedbackController::GetNetworkType() const {
 }
 
 std::string FeedbackController::Subject(std::string_view kindKey) const {
-    return FillPlaceholders(Text("Feedback.Mail.Title"), {Text(kindKey), Text("Common.AppName"), Version(), Language()});
+    return FillPlaceholders(Text("Feedback.Mail.Title"),
+                            {Text(kindKey), Text("Common.AppName"), Version(), Language()});
 }
 
 std::string FeedbackController::Text(std::string_view key) const {

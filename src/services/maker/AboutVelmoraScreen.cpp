@@ -26,7 +26,8 @@ bool AboutVelmoraScreen::Call(const AuthoredCall& call) {
 }
 
 void AboutVelmoraScreen::SendFeedbackButtonClick() {
-    _internetConnection->CheckConnection({this, &AboutVelmoraScreen::OpenMail}, {}, LostInternetMessage::transition);
+    _internetConnection->CheckConnection({this, &AboutVelmoraScreen::OpenMail}, {},
+                                         LostInternetMessage::transition);
 }
 
 void AboutVelmoraScreen::OnShow() {
@@ -34,7 +35,8 @@ void AboutVelmoraScreen::OnShow() {
 }
 
 void AboutVelmoraScreen::OpenMail() {
-    _feedbackController->OpenMailTemplate(_teamHolder->GetSupportEmail(), _feedbackController->GetFeedbackSubject(),
+    _feedbackController->OpenMailTemplate(_teamHolder->GetSupportEmail(),
+                                          _feedbackController->GetFeedbackSubject(),
                                           _feedbackController->GetFeedbackBody(""));
 }
 

@@ -44,7 +44,8 @@ private:
 /// Schedules nothing, so no notification ever opens the app.
 class iOSPushService : public AbstractPushService {
 public:
-    std::string CreateLocalPush(const std::string&, const std::string&, DateTime, const std::string&) override {
+    std::string CreateLocalPush(const std::string&, const std::string&, DateTime,
+                                const std::string&) override {
         return {};
     }
     void CancelLocalNotification(const std::string&) override {}

@@ -77,9 +77,8 @@ TEST_F(DebugServiceTest, MailsTheNewestFirstButNotFromADesktop) {
     Service().SendLogs();
     EXPECT_THAT(
         ReadFile(game.Data("platform/urls.jsonl")).value(),
-        HasSubstr(
-            "mailto:support@velmora.example?subject=Log%20from%20device&body=%5B12%3A00%3A00%5DX%3A%20C%0A"
-            "%5B12%3A00%3A00%5DY%3A%20B%26%C3%A9%0A%5B12%3A00%3A00%5DX%3A%20A%0A"));
+        HasSubstr("mailto:support@example.com?subject=Log%20from%20device&body=%5B12%3A00%3A00%5DX%3A%20C%0A"
+                  "%5B12%3A00%3A00%5DY%3A%20B%26%C3%A9%0A%5B12%3A00%3A00%5DX%3A%20A%0A"));
 }
 
 } // namespace

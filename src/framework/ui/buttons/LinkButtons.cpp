@@ -28,7 +28,8 @@ void AbstractOutboundButton::ButtonAction() {
 
 void AbstractOutboundButton::CheckInternet() {
     _internetConnection->CheckConnection({this, &AbstractOutboundButton::InternetSuccesses},
-                                         {this, &AbstractOutboundButton::InternetFailed}, _lostInternetMessage);
+                                         {this, &AbstractOutboundButton::InternetFailed},
+                                         _lostInternetMessage);
 }
 
 void AbstractOpenUrlButton::Describe(Fields& fields) {
