@@ -37,7 +37,7 @@ protected:
     }
     void OpenAbout() {
         Start();
-        game.Spawn(R"({"template": "Maker/AboutButton", "layer": "Interface"})");
+        game.Spawn(R"({"name": "AboutButton", "template": "Maker/AboutButton", "layer": "Interface"})");
         Tap("AboutButton");
     }
     void Tap(std::string_view name) {
@@ -143,25 +143,24 @@ TEST_F(MakerTest, GermanAndTheComplianceModeHaveTheirOwnLegalPages) {
                 ElementsAre(HasSubstr("/terms-of-use-de.html"), HasSubstr("/privacy-policy-de.html")));
 }
 
-TEST_F(MakerTest, LinkButtonsDifferOnADesktopAndOffline) {
+TEST_F(MakerTest, OnlyStoreLinksStayShutOnADesktopAndOfflineEachBringsOnePopup) {
     const struct {
         std::string component;
         size_t linksOnDesktop;
-        size_t popupsOffline;
-    } cases[] = {{R"("OpenUrlButton": {"url": "https://example.com"})", 1, 0},
-                 {R"("UrlsOpenUrlButton": {"url": "https://example.com"})", 1, 1},
-                 {R"("PublisherButton": {})", 1, 1},
-                 {R"("AnotherAppsButton": {})", 0, 1},
-                 {R"("TarnAnotherAppsButton": {})", 0, 1}};
+    } cases[] = {{R"("OpenUrlButton": {"url": "https://example.com"})", 1},
+                 {R"("UrlsOpenUrlButton": {"url": "https://example.com"})", 1},
+                 {R"("PublisherButton": {})", 1},
+                 {R"("AnotherAppsButton": {})", 0},
+                 {R"("TarnAnotherAppsButton": {})", 0}};
     game.Set("platform", "desktop");
-    for (const auto& [component, linksOnDesktop, popupsOffline] : cases) {
+    for (const auto& [component, linksOnDesktop] : cases) {
         Start();
         const size_t before = OpenedUrls(game).size();
         Click(component);
         game->Get<AppSettings>().Set("reachability", "none");
         Click(component);
         EXPECT_EQ(OpenedUrls(game).size() - before, linksOnDesktop) << component;
-        EXPECT_EQ(Popups().OpenedPopupIds().size(), popupsOffline) << component;
+        EXPECT_EQ(Popups().OpenedPopupIds().size(), 1) << component;
     }
 }
 

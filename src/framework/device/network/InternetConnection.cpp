@@ -48,6 +48,9 @@ void WispInternetConnection::Describe(Fields& fields) {
 }
 
 void WispInternetConnection::ShowLostInternetMessage(LostInternetMessage, Callback<> onClose) {
+    // Some buttons show this popup themselves when the check fails.
+    if (!onClose && _popupManager->LastPopupId() == PopupId::LostInternet)
+        return;
     _popupManager->ShowPopup(PopupId::LostInternet, {}, onClose ? Arguments{onClose} : Arguments{});
 }
 

@@ -84,7 +84,7 @@ class TermsOfUseUrlButton : public AbstractInnerUrlButton {
     std::string TransitionUrl() const override { return ProcessUrl("terms-of-use.html"); }
 };
 
-/// Opens its `url`, and is silent when there is no network.
+/// Opens its `url`, and asks for no message when there is no network.
 class OpenUrlButton : public AbstractOutboundButton {
 public:
     OpenUrlButton() { _lostInternetMessage = LostInternetMessage::none; }
