@@ -28,7 +28,12 @@ void DebugService::Describe(Fields& fields) {
 }
 
 void DebugService::Initialize() {
-    _tags.clear();
+    LoadTags();
+}
+
+void DebugService::LoadTags() {
+    if (std::exchange(_tagsLoaded, true))
+        return;
     if (const auto list = TryParseJson<std::vector<StoredTag>>(_preferences->GetString(TagsPrefsName)))
         for (const StoredTag& stored : *list)
             AddHolder(stored.tag, stored.enabled);
@@ -73,6 +78,8 @@ void DebugService::Write(std::string_view tag, std::string_view message, Color c
 }
 
 LogTagHolder& DebugService::HolderOf(const std::string& tag) {
+    // A service may log before start-up, and its tag must not replace the stored list.
+    LoadTags();
     if (const auto found = std::ranges::find(_tags, tag, &LogTagHolder::Tag); found != _tags.end())
         return **found;
     LogTagHolder& holder = AddHolder(tag, std::nullopt);

@@ -27,6 +27,7 @@ private:
 
     LogTagHolder& HolderOf(const std::string& tag);
     LogTagHolder& AddHolder(const std::string& tag, std::optional<bool> enabled);
+    void LoadTags();
     void SaveTags() const;
 
     AppInfo* _appInfo = nullptr;
@@ -34,6 +35,7 @@ private:
     IUrlOpener* _urlOpener = nullptr;
     Preferences* _preferences = nullptr;
     std::vector<std::unique_ptr<LogTagHolder>> _tags;
+    bool _tagsLoaded = false;
     size_t _messageCount = 0;
 };
 
