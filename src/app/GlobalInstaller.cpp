@@ -24,7 +24,7 @@
 #include "services/feedback/FeedbackController.h"
 #include "services/gate/ParentalControlInstaller.h"
 #include "services/gate/WithoutParentalControl.h"
-#include "services/maker/VelmoraTeamHolder.h"
+#include "services/maker/KovaVelmoraTeamHolder.h"
 #include "services/push/PushInstallers.h"
 
 namespace wisp {
@@ -55,7 +55,7 @@ void GlobalInstaller::Install(Container& container) {
 
     // Remote data, mediation and cross-promotion
     Interim::InstallMonetization(container);
-    VelmoraTeamHolderInstaller::Install<DummyVelmoraTeamHolder>(container);
+    VelmoraTeamHolderInstaller::Install<KovaVelmoraTeamHolder>(container);
 
     // Reminders
     LocalPushNotificationInstaller::Install<PushController, PushRequestChecker>(container);

@@ -6,6 +6,7 @@
 #include "framework/ui/buttons/AbstractButton.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/scroll/PagedScrollableArea.h"
+#include "kova/KovaDataHolder.h"
 #include "services/EmptyScene.h"
 #include "services/FixedMonetization.h"
 #include "services/compliance/UwgComplianceController.h"
@@ -13,6 +14,7 @@
 #include "services/feedback/FeedbackController.h"
 #include "services/gate/ParentalControlInstaller.h"
 #include "services/maker/VelmoraScreens.h"
+#include "services/maker/VelmoraTeamHolder.h"
 #include "support/Journals.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +175,21 @@ TEST_F(MakerTest, AMailCarriesTheParentsTextAsWritten) {
     EXPECT_THAT(body, testing::EndsWith("2026-06-01 12:00:00 (UTC+00)"));
     feedback.OpenMailTemplate("a@example.com", "1 + 1", "&cc=x");
     EXPECT_THAT(OpenedUrls(game), ElementsAre("mailto:a@example.com?subject=1%20%2B%201&body=%26cc%3Dx"));
+}
+
+TEST_F(MakerTest, TheRemoteSupportAddressCountsOnlyIfItIsOnePlainAddress) {
+    game.rebind = [](Container& container) { container.Bind<KovaDataHolder>(); };
+    Start();
+    const auto addressFor = [this](const std::string& remote) {
+        Kova::AppInfoData info;
+        info.commonInfo.supportEmail = remote;
+        game->Get<KovaDataHolder>().SetAppInfoData(info);
+        return game->Get<IVelmoraTeamHolder>().GetSupportEmail();
+    };
+    EXPECT_EQ(addressFor("help+wisp@mail.example.org"), "help+wisp@mail.example.org");
+    for (const char* remote : {"", "help", "@example.org", "a@example.org,b@example.org",
+                               "a@example.org?bcc=b", "a%0Ab@example.org", "a@example.org\n"})
+        EXPECT_EQ(addressFor(remote), "support@example.com") << remote;
 }
 
 TEST_F(MakerTest, CreditsSkipWhatIsEmptyAndStackTheRest) {
