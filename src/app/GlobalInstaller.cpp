@@ -56,6 +56,7 @@ void GlobalInstaller::Install(Container& container) {
     // Remote data, mediation and cross-promotion
     Interim::InstallMonetization(container);
     VelmoraTeamHolderInstaller::Install<KovaVelmoraTeamHolder>(container);
+    Interim::InstallBigIcon(container);
 
     // Reminders
     LocalPushNotificationInstaller::Install<PushController, PushRequestChecker>(container);
@@ -65,6 +66,7 @@ void GlobalInstaller::Install(Container& container) {
 
     // Rating
     Interim::InstallRate(container);
+    Interim::InstallVoting(container);
 
     // Analytics and crash reports
     Interim::InstallUserProperties(container);

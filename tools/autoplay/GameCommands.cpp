@@ -1,9 +1,12 @@
 #include "autoplay/GameCommands.h"
 
 #include "autoplay/StreetPlayer.h"
+#include "autoplay/GamePlayer.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "framework/ui/popups/PopupManager.h"
+
+#include <ostream>
 
 namespace wisp {
 
@@ -20,6 +23,20 @@ void DefineGameCommands(Script& script, Driver& driver) {
         if (!locationId)
             throw std::runtime_error("there is no location " + name);
         VisitStreet(driver, *locationId);
+    });
+
+    const auto player = std::make_shared<GamePlayer>(driver);
+    script.Define("open", [player](Script::Words& words) {
+        const std::string name = words.Rest();
+        const auto event = ParseEnum<EventId>(name);
+        if (!event)
+            throw std::runtime_error("There is no event \"" + name + '"');
+        player->Open(*event);
+    });
+    script.Define("play", [player, &script](Script::Words& words) {
+        const int wins = static_cast<int>(words.Number());
+        words.ExpectEnd();
+        player->Play(wins, [&](EventId event) { script.Output() << "won " << NameOf(event) << std::endl; });
     });
 }
 

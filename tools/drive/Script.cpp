@@ -66,7 +66,7 @@ void Script::Words::ExpectEnd() const {
         throw std::runtime_error(fmt::format("\"{}\" is left over", _text));
 }
 
-Script::Script(Driver& driver, std::ostream& output) : _driver(driver) {
+Script::Script(Driver& driver, std::ostream& output) : _driver(driver), _output(output) {
     Define("wait", [&](Words& words) { driver.Wait(words.Number()); });
     Define("tap", [&](Words& words) {
         words.StartsWithNumber() ? driver.Tap(words.Point()) : driver.Tap(words.Rest());

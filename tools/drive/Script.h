@@ -41,6 +41,8 @@ public:
     /// Tells `state` which popups are open.
     void SetPopupSource(std::function<std::vector<std::string>()> source) { _popups = std::move(source); }
 
+    std::ostream& Output() const { return _output; }
+
     /// Ends early when the app quits.
     void Run(std::istream& lines);
 
@@ -49,6 +51,7 @@ private:
     Json State() const;
 
     Driver& _driver;
+    std::ostream& _output;
     std::map<std::string, Command, std::less<>> _commands;
     std::function<std::vector<std::string>()> _popups;
 };

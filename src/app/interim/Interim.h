@@ -19,6 +19,8 @@ void InstallMonetization(Container& container);
 void InstallRate(Container& container);
 void InstallUserProperties(Container& container);
 void InstallDebugPanel(Container& container);
+void InstallBigIcon(Container& container);
+void InstallVoting(Container& container);
 
 } // namespace Interim
 

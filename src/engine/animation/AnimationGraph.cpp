@@ -114,19 +114,25 @@ AnimationGraph::Transition ReadTransition(AnimationGraph& graph, const Node& nod
 }
 
 std::shared_ptr<const AnimationGraph> ReadGraph(const Node& node) {
+    std::shared_ptr<const AnimationGraph> base;
     Node states;
     std::vector<Node> transitions;
-    Fields().Required("states", states).Authored("transitions", transitions).Load({&node, 1});
+    Fields fields;
+    fields.Authored("base", base).Required("states", states).Authored("transitions", transitions);
+    fields.Load({&node, 1});
 
-    auto graph = std::make_shared<AnimationGraph>();
+    auto graph = std::make_shared<AnimationGraph>(base ? *base : AnimationGraph());
     graph->file = node.File();
     // All are named first, as one may lead to a later one.
     for (const auto& [name, state] : states.Entries())
-        graph->states.push_back({.name = name, .fade = DefaultFade});
+        if (const auto inherited = graph->FindState(name))
+            graph->states[*inherited] = {.name = name, .fade = DefaultFade};
+        else
+            graph->states.push_back({.name = name, .fade = DefaultFade});
     if (graph->states.empty())
         states.Fail("expected at least one state");
-    for (AnimationGraph::State& state : graph->states)
-        ReadState(*graph, state, states[state.name]);
+    for (const auto& [name, state] : states.Entries())
+        ReadState(*graph, graph->states[*graph->FindState(name)], state);
     for (const Node& transition : transitions)
         graph->transitions.push_back(ReadTransition(*graph, transition));
     return graph;

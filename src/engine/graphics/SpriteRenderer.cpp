@@ -57,17 +57,18 @@ Rect SpriteRenderer::SizedRect() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    if (!_sprite || Alpha() <= 0)
+    const Color color = ShownColor();
+    if (!_sprite || color.a <= 0)
         return;
     if (_material.GetShader() == Shader::Default)
-        return DrawWith(list, GetColor(), nullptr);
+        return DrawWith(list, color, nullptr);
 
     auto [effect, tint] = _material.Resolve(_properties);
     effect.uv = _sprite.uv;
     // An effect at rest must not cost the sprite its place in the batch.
     const bool atRest =
         effect.grayscale == 0 && effect.flatness == 0 && effect.outlineWidth == 0 && effect.sweep == 1;
-    DrawWith(list, GetColor() * tint, atRest ? nullptr : &effect);
+    DrawWith(list, color * tint, atRest ? nullptr : &effect);
 }
 
 void SpriteRenderer::DrawWith(DrawList& list, Color color, const Effect* effect) const {

@@ -26,6 +26,11 @@ public:
     void SetFlipY(bool flip) { _flipY = flip; }
     void SetAdditive(bool additive) { _additive = additive; }
 
+    /// From now on it fades and is tinted along with `parent`, and keeps its own colour all the while.
+    void InheritColor(SpriteRenderer& parent) { _colorParent = &parent; }
+    /// Its colour, times those that it inherits.
+    Color ShownColor() const { return _colorParent ? GetColor() * _colorParent->ShownColor() : GetColor(); }
+
     Material& GetMaterial() { return _material; }
     /// Values that are used in place of the material's, which stay as they are.
     PropertyBlock& Properties() { return _properties; }
@@ -43,6 +48,7 @@ private:
     bool _flipX = false;
     bool _flipY = false;
     bool _additive = false;
+    Handle<SpriteRenderer> _colorParent;
     Material _material;
     PropertyBlock _properties;
 };

@@ -1,0 +1,61 @@
+#include "autoplay/GamePlayer.h"
+
+#include "autoplay/RepairPlayer.h"
+#include "drive/Driver.h"
+#include "framework/core/ISessionService.h"
+#include "framework/scenes/LevelChanger.h"
+#include "repair/scene/GameplayController.h"
+
+#include <fmt/core.h>
+
+namespace wisp {
+namespace {
+
+LocationId LocationOf(const World& world, EventId event) {
+    for (const LocationId location : EnumValues<LocationId>())
+        if (world.HasTemplate(GameplayController::EventPath(location, event)))
+            return location;
+    throw std::runtime_error(fmt::format("The event {} has no template", NameOf(event)));
+}
+
+} // namespace
+
+GamePlayer::GamePlayer(Driver& driver) : _driver(driver) {
+    _players[LevelId::Gameplay] = std::make_unique<RepairPlayer>(driver);
+}
+
+void GamePlayer::Open(EventId event) {
+    const LocationId location = LocationOf(_driver.GetWorld(), event);
+    LevelChanger& levels = _driver.Get<LevelChanger>();
+    if (!_driver.WaitUntil([&] { return !levels.IsLoadingStarted(); }))
+        throw std::runtime_error("The change of scene that is under way does not end");
+    _driver.Get<ISessionService>().SetLocation(location);
+    _driver.Get<ISessionService>().SetEvent(event);
+    levels.StartLoadLevel(LevelId::Gameplay, false);
+    _driver.Step();
+}
+
+void GamePlayer::Play(int wins, const std::function<void(EventId)>& onWon) {
+    const LevelChanger& levels = _driver.Get<LevelChanger>();
+    // By the wall clock, which also runs while the game is paused.
+    const Clock& clock = _driver.GetWorld().Time();
+    for (double lastProgress = clock.Wall(); wins > 0;) {
+        ScenePlayer::Turn turn;
+        if (const auto player = _players.find(levels.CurrentLevel()); player != _players.end() && !levels.IsLoadingStarted())
+            turn = player->second->TakeTurn();
+        else
+            _driver.Step();
+
+        if (turn.won) {
+            --wins;
+            if (onWon)
+                onWon(*turn.won);
+        }
+        if (turn.progressed || turn.won)
+            lastProgress = clock.Wall();
+        else if (clock.Wall() - lastProgress > LongestStall)
+            throw std::runtime_error(fmt::format("No progress for {} s in the scene {}", LongestStall, _driver.GetWorld().SceneName()));
+    }
+}
+
+} // namespace wisp
