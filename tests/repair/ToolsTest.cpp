@@ -1,0 +1,163 @@
+#include "RepairGame.h"
+
+namespace wisp {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+using Tools = RepairGame;
+
+TEST_F(Tools, HoveringAppliesAToolAndTheLateReleaseMeansNothing) {
+    Open({LooseWing, R"({ "steps": [ { "use": "cap", "tool": "Screwdriver" } ] })"});
+    Carry("Screwdriver", "bind wingScrewLoose");
+    EXPECT_EQ(sound.toolSound, "s_Screwdriver");
+    EXPECT_TRUE(Tool("Screwdriver").IsInHand());
+    game->Wait(1);
+    EXPECT_FALSE(Tool("Screwdriver").IsInHand());
+    EXPECT_EQ(StepsLeft(), 2);
+
+    game->Wait(3);
+    game->Up();
+    game->Wait(1);
+    EXPECT_EQ(StepsLeft(), 1);
+    EXPECT_THAT(sound.heard, ElementsAre("s_goodTap"));
+    ExpectAtRest("Screwdriver");
+}
+
+TEST_F(Tools, AFingerOnTheDamageHitsItAndCleaningAddsUpOverDrags) {
+    Open({MuddyHead, LooseWing});
+    const Vec3 rest = Controller().WorldRoot().Position();
+    game->Down(PointOf("Sponge"));
+    game->Move(game->PixelOf(Part("clean headMud")));
+    game->Wait(1.5f);
+    game->Up();
+    game->Wait(0.7f);
+    EXPECT_NEAR(ColorOf("headMud").a, 0.5f, 0.05f);
+    EXPECT_THAT(sound.heard, IsEmpty());
+
+    // It goes home by itself from a finger that holds on, and the next tool takes its slot.
+    const Vec2 firstSlot = PointOf("Sponge");
+    Carry("Sponge", "clean headMud");
+    game->Wait(2.5f);
+    game->Up();
+    game->Wait(0.1f);
+    EXPECT_EQ(ColorOf("headMud").a, 0);
+    EXPECT_FALSE(CanTouch("Sponge"));
+    ExpectAtRest("Screwdriver");
+    EXPECT_EQ(PointOf("Screwdriver"), firstSlot);
+    EXPECT_EQ(Controller().WorldRoot().Position(), rest);
+}
+
+TEST_F(Tools, WrongDropsASecondFingerAndAPauseLeaveEverythingAsItWas) {
+    Open({LooseWing, BentWheel, MuddyHead});
+    const auto expectAllAtRest = [&] {
+        game->Wait(0.7f);
+        for (const char* tool : {"Screwdriver", "Wrench", "Sponge"})
+            ExpectAtRest(tool);
+        EXPECT_EQ(StepsLeft(), 3);
+    };
+
+    game->Drag(PointOf("Wrench"), Nowhere, 0.3f);
+    expectAllAtRest();
+    Carry("Wrench", "clean headMud");
+    game->Up();
+    expectAllAtRest();
+    EXPECT_THAT(sound.heard, ElementsAre(StartsWith("badAction"), StartsWith("badAction")));
+    EXPECT_NE(sound.heard.front(), sound.heard.back());
+
+    const Vec2 sponge = PointOf("Sponge");
+    game->Down(PointOf("Wrench"));
+    game->Slide(Nowhere, 0.2f);
+    game->Down(sponge, 1);
+    game->Slide(game->PixelOf(Part("clean headMud")), 0.3f, 1);
+    game->Up();
+    game->Wait(1);
+    game->Up(1);
+    EXPECT_EQ(ColorOf("headMud").a, 1);
+    expectAllAtRest();
+
+    Carry("Sponge", "clean headMud");
+    game->SetPaused(true);
+    game->Wait(5);
+    game->SetPaused(false);
+    expectAllAtRest();
+    game->Up();
+
+    GamePlayer(*game).Play(1);
+}
+
+TEST_F(Tools, AToolTakenJustBeforeTheOthersCloseUpStaysInTheHand) {
+    Open({R"({ "steps": [ { "place": "cap" } ] })", LooseWing});
+    Carry("cap", "place cap");
+    game->Up();
+    game->Down(PointOf("Screwdriver"));
+    game->Move(Nowhere);
+    for (int frame = 0; frame < 90; ++frame) {
+        game->Step();
+        ASSERT_LT(Distance(game->PixelOf(Tool("Screwdriver").GetObject()), Nowhere), 1);
+    }
+    game->Up();
+    game->Wait(0.7f);
+    ExpectAtRest("Screwdriver");
+}
+
+TEST_F(Tools, ABrokenPartKeepsThePanelBlockedUntilItIsInTheBasket) {
+    Open({BentWheel, MuddyHead});
+    Carry("Wrench", "extract wheelFrontBent");
+    game->Up();
+    ASSERT_TRUE(game->WaitUntil([&] { return CanTouch("Basket"); }));
+    EXPECT_FALSE(CanTouch("Sponge"));
+
+    // Dropped beside the basket, which is tapped while it flies back, and again while it flies in.
+    const Vec2 basket = PointOf("Basket");
+    game->Drag(PointOf("BrokenDetail"), {60, 300}, 0.2f);
+    EXPECT_THAT(sound.heard, Contains(StartsWith("badAction")));
+    EXPECT_EQ(StepsLeft(), 2);
+    game->Tap(basket);
+    game->Tap(basket);
+    game->Wait(2);
+    EXPECT_THAT(sound.heard, Contains("s_Garbage").Times(1));
+    EXPECT_EQ(StepsLeft(), 1);
+    EXPECT_FALSE(CanTouch("BrokenDetail"));
+    ExpectAtRest("Sponge");
+}
+
+TEST_F(Tools, AnIdleChildIsShownAGhostAndToldOnlyWhatIsNew) {
+    const auto idle = [&] {
+        EXPECT_FALSE(game->WaitUntil([&] { return Controller().WorldRoot().GetObject().Find("PicturePhantom"); }, 8));
+        EXPECT_TRUE(game->WaitUntil([&] { return Controller().WorldRoot().GetObject().Find("PicturePhantom"); }, 1));
+        return std::exchange(sound.heard, {});
+    };
+    Open({LooseWing});
+    EXPECT_THAT(idle(), IsEmpty());
+    Open({LooseWing});
+    Locations().SetSuperEventState(LocationId::Avenue, SuperEventState::completed);
+    EXPECT_THAT(idle(), ElementsAre("gameplay_tip_takeTool"));
+    Open({R"({ "steps": [ { "place": "cap" } ] })"});
+    EXPECT_THAT(idle(), ElementsAre("gameplay_tip_attachPart"));
+}
+
+TEST_F(Tools, TheKittensStoryIsToldInOrderAndEveryThirdMoveIsPraised) {
+    Open(EventId::Loc1SuperCat);
+    GamePlayer(*game).Play(1);
+    std::vector<std::string> story, answers;
+    for (const std::string& key : sound.heard) {
+        if (key.starts_with("superEvent"))
+            story.push_back(key);
+        else if (key.starts_with("goodAction") || key == "s_goodTap")
+            answers.push_back(key);
+    }
+    EXPECT_THAT(story, ElementsAre("superEvent_cat_gameplay_stage0", "superEvent_cat_gameplay_stage1", "superEvent_cat_gameplay_stage2"));
+    ASSERT_GE(answers.size(), 6);
+    for (size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i] != "s_goodTap", i % 3 == 2) << i;
+    EXPECT_THAT(sound.heard, Not(Contains(StartsWith("badAction"))));
+}
+
+} // namespace
+
+} // namespace wisp
