@@ -58,7 +58,8 @@ TEST_P(EveryEvent, IsWonByTouchesInEveryVariantOnBothShapesOfScreen) {
         const auto breakings = game->FindAll<Breaking>();
         variants = 0;
         for (size_t i = 0; i < breakings.size(); ++i) {
-            variants += static_cast<size_t>(std::ranges::count_if(breakings[i]->BreakingVariants(), &BreakingVariant::isActive));
+            variants += static_cast<size_t>(
+                std::ranges::count_if(breakings[i]->BreakingVariants(), &BreakingVariant::isActive));
             if (const auto drawn = breakings[i]->DrawnVariant())
                 met.emplace(i, *drawn);
         }
@@ -72,17 +73,22 @@ TEST_P(EveryEvent, IsWonByTouchesInEveryVariantOnBothShapesOfScreen) {
     EXPECT_EQ(met.size(), variants);
 }
 
-INSTANTIATE_TEST_SUITE_P(Repair, EveryEvent, testing::ValuesIn(EventsInFolder()), [](const auto& test) { return std::string(NameOf(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Repair, EveryEvent, testing::ValuesIn(EventsInFolder()),
+                         [](const auto& test) { return std::string(NameOf(test.param)); });
 
 using EventFiles = RepairGame;
 
 TEST_F(EventFiles, AMistakeIsNamedWithItsPlace) {
-    const auto breaking = [](const std::string& steps) { return R"({ "variants": [ { "steps": [)" + steps + "] } ] }"; };
-    const std::string use = R"({ "use": "wing", "tool": "Wrench" })", place = breaking(R"({ "place": "cap" })");
+    const auto breaking = [](const std::string& steps) {
+        return R"({ "variants": [ { "steps": [)" + steps + "] } ] }";
+    };
+    const std::string use = R"({ "use": "wing", "tool": "Wrench" })",
+                      place = breaking(R"({ "place": "cap" })");
     const struct {
         std::string breakings, broken, error;
     } cases[] = {
-        {breaking(R"({ "use": "fin", "tool": "Wrench" })"), "[1, 1]", "steps/0/use: Subjects/Loc1Tibbo has no part \"fin\""},
+        {breaking(R"({ "use": "fin", "tool": "Wrench" })"), "[1, 1]",
+         "steps/0/use: Subjects/Loc1Tibbo has no part \"fin\""},
         {breaking(R"({ "use": "wing", "tool": "Sponge" })"), "[1, 1]", "tool: this tool is held"},
         {breaking(R"({ "clean": ["wing"], "tool": "Drill" })"), "[1, 1]", "tool: this tool works by itself"},
         {breaking(R"({ "place": "wing", "tool": "Drill" })"), "[1, 1]", "steps/0/tool"},
@@ -96,13 +102,15 @@ TEST_F(EventFiles, AMistakeIsNamedWithItsPlace) {
     };
     for (const auto& [breakings, broken, error] : cases) {
         Write(breakings, broken);
-        EXPECT_THAT([&] { Open(EventId::Loc1Tibbo); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(error)));
+        EXPECT_THAT([&] { Open(EventId::Loc1Tibbo); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(error)));
     }
 }
 
 TEST_F(EventFiles, TwoEmptyPhasesPassAndAnInactiveVariantIsNeverDrawn) {
     const std::string inactive = R"({ "active": false, "steps": [ { "place": "key" } ] },)";
-    Open({inactive + inactive + inactive + R"({ "steps": [ null, null, { "place": "cap" }, null, null, { "place": "wing" } ] })"});
+    Open({inactive + inactive + inactive +
+          R"({ "steps": [ null, null, { "place": "cap" }, null, null, { "place": "wing" } ] })"});
     EXPECT_TRUE(CanTouch("cap"));
     Carry("cap", "place cap");
     game->Up();
@@ -132,7 +140,8 @@ TEST_F(EventFiles, EveryToolHasATemplateAndAnUnknownEventPlaysTheFirst) {
     game->Wait(0.1f);
     EXPECT_EQ(Controller().Event().Name(), "Loc1Bellby");
     for (const InstrumentId id : EnumValues<InstrumentId>()) {
-        auto& tool = Controller().Instantiate("Gameplay/Instruments/" + std::string(NameOf(id))).Require<Instrument>();
+        auto& tool =
+            Controller().Instantiate("Gameplay/Instruments/" + std::string(NameOf(id))).Require<Instrument>();
         EXPECT_EQ(tool.InstrumentId(), id);
         EXPECT_TRUE(tool.Phantom());
     }

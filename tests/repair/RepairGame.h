@@ -31,7 +31,9 @@ struct Transcript : ISoundManager, IVoiceManager {
             toolSound.clear();
     }
     void ChangeSoundVolume(SoundKeyType, std::string_view, float, float) override {}
-    void PlayVoice(std::string_view key, std::string_view, Callback<>, int) override { heard.emplace_back(key); }
+    void PlayVoice(std::string_view key, std::string_view, Callback<>, int) override {
+        heard.emplace_back(key);
+    }
     void StopCurrentVoiceAndQueue(bool) override {}
 
     std::vector<std::string> heard;
@@ -42,13 +44,16 @@ struct Transcript : ISoundManager, IVoiceManager {
 class RepairGame : public testing::Test, public Owner {
 protected:
     RepairGame() {
-        game.rebind = [this](Container& container) { container.BindInstance(sound).As<ISoundManager, IVoiceManager>(); };
+        game.rebind = [this](Container& container) {
+            container.BindInstance(sound).As<ISoundManager, IVoiceManager>();
+        };
     }
 
     void Write(const std::string& breakings, const std::string& broken) {
         game.WriteResource("Gameplay/Events/Avenue/Loc1Tibbo.json",
                            R"({ "template": "Gameplay/Event", "components": { "EventPlan": {
-            "subject": "Subjects/Loc1Tibbo", "backdrop": "Backdrops/AvenueYard", "broken": )" + broken + R"(, "breakings": [)" + breakings + "] } } }");
+            "subject": "Subjects/Loc1Tibbo", "backdrop": "Backdrops/AvenueYard", "broken": )" +
+                               broken + R"(, "breakings": [)" + breakings + "] } } }");
     }
     /// Each of these variants is a breaking of its own, and all are broken. Waits for the tools.
     void Open(const std::vector<std::string>& variants) {
@@ -66,7 +71,8 @@ protected:
         game->Wait(1.5f);
     }
     void OfferInStreet(EventId event) {
-        Locations().GetLocationData(LocationId::Avenue)->currentState.activeEvents = {{event, EventState::active}, {EventId::Loc1Odo, EventState::active}};
+        Locations().GetLocationData(LocationId::Avenue)->currentState.activeEvents = {
+            {event, EventState::active}, {EventId::Loc1Odo, EventState::active}};
     }
 
     ILocationService& Locations() { return game->Get<ILocationService>(); }
@@ -74,7 +80,9 @@ protected:
     size_t StepsLeft() { return Controller().Event().CurrentActions().size(); }
     Object& Part(std::string_view name) { return *Controller().Event().GetObject().Find(name); }
     Color ColorOf(std::string_view part) { return Part(part).Require<SpriteRenderer>().ShownColor(); }
-    AbstractInstrument& Tool(std::string_view name) { return game->Get<GameplayPanel>().GetObject().Find(name)->Require<AbstractInstrument>(); }
+    AbstractInstrument& Tool(std::string_view name) {
+        return game->Get<GameplayPanel>().GetObject().Find(name)->Require<AbstractInstrument>();
+    }
     bool CanTouch(std::string_view name) { return game->FindTouchable(name).has_value(); }
     Vec2 PointOf(std::string_view name) { return game->FindTouchable(name).value().point; }
 
@@ -94,8 +102,10 @@ protected:
     static constexpr const char* LooseWing = R"({ "show": ["wingScrewLoose"], "steps": [
         { "bind": "wingScrewLoose", "tool": "Screwdriver", "turn": ["wing"], "angle": 24, "move": ["wing"],
           "by": [0, 50], "hide": ["wingScrewLoose"] } ] })";
-    static constexpr const char* MuddyHead = R"({ "show": ["headMud"], "steps": [ { "clean": ["headMud"], "tool": "Sponge" } ] })";
-    static constexpr const char* BentWheel = R"({ "hide": ["wheelFront", "frontNut"], "show": ["wheelFrontBent"],
+    static constexpr const char* MuddyHead =
+        R"({ "show": ["headMud"], "steps": [ { "clean": ["headMud"], "tool": "Sponge" } ] })";
+    static constexpr const char* BentWheel =
+        R"({ "hide": ["wheelFront", "frontNut"], "show": ["wheelFrontBent"],
         "steps": [ { "extract": "wheelFrontBent", "tool": "Wrench" }, { "place": "wheelFront" } ] })";
 
     Transcript sound;

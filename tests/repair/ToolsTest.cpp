@@ -128,8 +128,10 @@ TEST_F(Tools, ABrokenPartKeepsThePanelBlockedUntilItIsInTheBasket) {
 
 TEST_F(Tools, AnIdleChildIsShownAGhostAndToldOnlyWhatIsNew) {
     const auto idle = [&] {
-        EXPECT_FALSE(game->WaitUntil([&] { return Controller().WorldRoot().GetObject().Find("PicturePhantom"); }, 8));
-        EXPECT_TRUE(game->WaitUntil([&] { return Controller().WorldRoot().GetObject().Find("PicturePhantom"); }, 1));
+        EXPECT_FALSE(
+            game->WaitUntil([&] { return Controller().WorldRoot().GetObject().Find("PicturePhantom"); }, 8));
+        EXPECT_TRUE(
+            game->WaitUntil([&] { return Controller().WorldRoot().GetObject().Find("PicturePhantom"); }, 1));
         return std::exchange(sound.heard, {});
     };
     Open({LooseWing});
@@ -151,7 +153,8 @@ TEST_F(Tools, TheKittensStoryIsToldInOrderAndEveryThirdMoveIsPraised) {
         else if (key.starts_with("goodAction") || key == "s_goodTap")
             answers.push_back(key);
     }
-    EXPECT_THAT(story, ElementsAre("superEvent_cat_gameplay_stage0", "superEvent_cat_gameplay_stage1", "superEvent_cat_gameplay_stage2"));
+    EXPECT_THAT(story, ElementsAre("superEvent_cat_gameplay_stage0", "superEvent_cat_gameplay_stage1",
+                                   "superEvent_cat_gameplay_stage2"));
     ASSERT_GE(answers.size(), 6);
     for (size_t i = 0; i < answers.size(); ++i)
         EXPECT_EQ(answers[i] != "s_goodTap", i % 3 == 2) << i;

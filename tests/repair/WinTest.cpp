@@ -91,7 +91,9 @@ struct Neighbours : IRateController, IBigIconController, IAdsServices, IDebugPan
     bool ShowBackButtonAds() override { return false; }
     IDebugGameActions& GameActions() override { return *this; }
     void SetState(bool) override {}
-    void Register(const Owner*, const std::string& name, Callback<> action) override { quickActions[name] = action; }
+    void Register(const Owner*, const std::string& name, Callback<> action) override {
+        quickActions[name] = action;
+    }
     void Unregister(const Owner*, const std::string& name) override { quickActions.erase(name); }
 
     bool hasAd = false;
@@ -110,18 +112,21 @@ TEST_F(Win, WhatFollowsThePopupDependsOnTheCountOfWins) {
         {"android", EventId::Loc1Tibbo, 2, false, "rate ads "},
         {"android", EventId::Loc1SuperCat, 2, false, "unavailable ads icon "},
         {"android", EventId::Loc1Tibbo, 3, true, "unavailable ads "},
-        {"iphone", EventId::Loc1Tibbo, 3, false, "rate ads "},
-        {"iphone", EventId::Loc1Tibbo, 8, false, "unavailable ads icon "},
-        {"iphone", EventId::Loc1Tibbo, 9, false, "available ads icon "},
-        {"iphone", EventId::Loc1Tibbo, 12, true, "available ads "},
+        {"ios", EventId::Loc1Tibbo, 3, false, "rate ads "},
+        {"ios", EventId::Loc1Tibbo, 8, false, "unavailable ads icon "},
+        {"ios", EventId::Loc1Tibbo, 9, false, "available ads icon "},
+        {"ios", EventId::Loc1Tibbo, 12, true, "available ads "},
         {"android", EventId::Loc1Tibbo, 12, true, "rate ads "},
     };
     for (const auto& [platform, event, wins, hasAd, calls] : cases) {
         SCOPED_TRACE(testing::Message() << platform << " " << wins);
         Neighbours neighbours;
         neighbours.hasAd = hasAd;
-        game.rebind = [&](Container& container) { container.BindInstance(neighbours).As<IRateController, IBigIconController, IAdsServices>(); };
-        game.WriteResource("Configs/PopupsConfig.json", R"([ { "PopupId": "Rate", "ResourcesPath": "Popups/Win" } ])");
+        game.rebind = [&](Container& container) {
+            container.BindInstance(neighbours).As<IRateController, IBigIconController, IAdsServices>();
+        };
+        game.WriteResource("Configs/PopupsConfig.json",
+                           R"([ { "PopupId": "Rate", "ResourcesPath": "Popups/Win" } ])");
         game.Set("platform", platform);
         Open(event);
         while (Locations().TotalCompletedEventsCount() < wins) {

@@ -1,7 +1,7 @@
 #include "autoplay/GameCommands.h"
 
-#include "autoplay/StreetPlayer.h"
 #include "autoplay/GamePlayer.h"
+#include "autoplay/StreetPlayer.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "framework/ui/popups/PopupManager.h"

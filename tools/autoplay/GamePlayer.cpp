@@ -41,7 +41,8 @@ void GamePlayer::Play(int wins, const std::function<void(EventId)>& onWon) {
     const Clock& clock = _driver.GetWorld().Time();
     for (double lastProgress = clock.Wall(); wins > 0;) {
         ScenePlayer::Turn turn;
-        if (const auto player = _players.find(levels.CurrentLevel()); player != _players.end() && !levels.IsLoadingStarted())
+        if (const auto player = _players.find(levels.CurrentLevel());
+            player != _players.end() && !levels.IsLoadingStarted())
             turn = player->second->TakeTurn();
         else
             _driver.Step();
@@ -54,7 +55,8 @@ void GamePlayer::Play(int wins, const std::function<void(EventId)>& onWon) {
         if (turn.progressed || turn.won)
             lastProgress = clock.Wall();
         else if (clock.Wall() - lastProgress > LongestStall)
-            throw std::runtime_error(fmt::format("No progress for {} s in the scene {}", LongestStall, _driver.GetWorld().SceneName()));
+            throw std::runtime_error(fmt::format("No progress for {} s in the scene {}", LongestStall,
+                                                 _driver.GetWorld().SceneName()));
     }
 }
 

@@ -42,7 +42,8 @@ ScenePlayer::Turn RepairPlayer::TakeTurn() {
 
 std::optional<RepairPlayer::Job> RepairPlayer::FindJob() const {
     const Actions& actions = _driver.Get<GameplayController>().Event().CurrentActions();
-    for (AbstractInstrument* tool : _driver.Get<GameplayPanel>().GetObject().GetAllInChildren<AbstractInstrument>())
+    for (AbstractInstrument* tool :
+         _driver.Get<GameplayPanel>().GetObject().GetAllInChildren<AbstractInstrument>())
         for (AbstractAction* action : actions)
             if (action->Compare(tool->Id()) && _driver.FindTouchable(tool->GetObject()))
                 return Job{tool, action};
@@ -51,7 +52,8 @@ std::optional<RepairPlayer::Job> RepairPlayer::FindJob() const {
 
 Vec2 RepairPlayer::Aim(const Job& job) const {
     const Object& tool = job.tool->GetObject();
-    return tool.Require<UIItem>().TouchPosition() + _driver.PixelOf(job.action->GetObject()) - _driver.PixelOf(tool, job.tool->GetCastPoint());
+    return tool.Require<UIItem>().TouchPosition() + _driver.PixelOf(job.action->GetObject()) -
+           _driver.PixelOf(tool, job.tool->GetCastPoint());
 }
 
 void RepairPlayer::Carry(const Job& job) {
@@ -65,7 +67,9 @@ bool RepairPlayer::Do(const Job& job) {
     const Handle<GameplayEvent> event = &_driver.Get<GameplayController>().Event();
     const Actions before = event->CurrentActions();
     // Where targets overlap, the tool may take to another than the one aimed at.
-    const auto isDone = [&] { return event->CurrentActions() != before || _driver.Get<TrashBasket>().IsShowed(); };
+    const auto isDone = [&] {
+        return event->CurrentActions() != before || _driver.Get<TrashBasket>().IsShowed();
+    };
 
     Carry(job);
     const bool isHeld = dynamic_cast<CleaningInstrument*>(job.tool) != nullptr;

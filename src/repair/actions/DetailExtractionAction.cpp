@@ -7,8 +7,10 @@
 
 namespace wisp {
 
-DetailExtractionAction::DetailExtractionAction(wisp::InstrumentId instrumentId, ActionFeedback feedback, wisp::BrokenDetail& brokenDetail, Sprites hideOnExtraction)
-    : BaseInstrumentAction(instrumentId, std::move(feedback)), _brokenDetail(&brokenDetail), _hideOnExtraction(std::move(hideOnExtraction)) {}
+DetailExtractionAction::DetailExtractionAction(wisp::InstrumentId instrumentId, ActionFeedback feedback,
+                                               wisp::BrokenDetail& brokenDetail, Sprites hideOnExtraction)
+    : BaseInstrumentAction(instrumentId, std::move(feedback)), _brokenDetail(&brokenDetail),
+      _hideOnExtraction(std::move(hideOnExtraction)) {}
 
 void DetailExtractionAction::Describe(Fields& fields) {
     BaseInstrumentAction::Describe(fields);

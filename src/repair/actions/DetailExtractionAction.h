@@ -12,7 +12,8 @@ class TrashBasket;
 class DetailExtractionAction : public BaseInstrumentAction {
 public:
     /// `brokenDetail` is inactive until it takes the place of the sprites of `hideOnExtraction`.
-    DetailExtractionAction(wisp::InstrumentId instrumentId, ActionFeedback feedback, wisp::BrokenDetail& brokenDetail, Sprites hideOnExtraction);
+    DetailExtractionAction(wisp::InstrumentId instrumentId, ActionFeedback feedback,
+                           wisp::BrokenDetail& brokenDetail, Sprites hideOnExtraction);
 
     void Describe(Fields& fields) override;
 

@@ -10,7 +10,8 @@ class DetailInstrument;
 /// A new part is dragged from the panel to its place.
 class DetailPlacingAction : public AbstractAction {
 public:
-    DetailPlacingAction(NewDetail detail, ActionFeedback feedback) : AbstractAction(std::move(feedback)), _detail(std::move(detail)) {}
+    DetailPlacingAction(NewDetail detail, ActionFeedback feedback)
+        : AbstractAction(std::move(feedback)), _detail(std::move(detail)) {}
 
     /// That of the part it accepts.
     int Id() const { return _detail.id; }

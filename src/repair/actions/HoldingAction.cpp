@@ -37,8 +37,10 @@ void HoldingAction::Completed() {
     BaseInstrumentAction::Action();
 }
 
-CleaningAction::CleaningAction(wisp::InstrumentId instrumentId, ActionFeedback feedback, Sprites sprites, Effects particlesToClean)
-    : HoldingAction(instrumentId, std::move(feedback)), _spritesSprRenderers(std::move(sprites)), _particlesToClean(std::move(particlesToClean)) {}
+CleaningAction::CleaningAction(wisp::InstrumentId instrumentId, ActionFeedback feedback, Sprites sprites,
+                               Effects particlesToClean)
+    : HoldingAction(instrumentId, std::move(feedback)), _spritesSprRenderers(std::move(sprites)),
+      _particlesToClean(std::move(particlesToClean)) {}
 
 void CleaningAction::OnAction(float value) {
     if (value > CleanEnough) {

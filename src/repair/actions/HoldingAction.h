@@ -31,7 +31,8 @@ private:
 /// Dirt fades under the tool.
 class CleaningAction : public HoldingAction {
 public:
-    CleaningAction(wisp::InstrumentId instrumentId, ActionFeedback feedback, Sprites sprites, Effects particlesToClean = {});
+    CleaningAction(wisp::InstrumentId instrumentId, ActionFeedback feedback, Sprites sprites,
+                   Effects particlesToClean = {});
 
 protected:
     /// The last of it goes all at once, so that nobody scrubs at what can hardly be seen.

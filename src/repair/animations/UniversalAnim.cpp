@@ -29,7 +29,8 @@ Routine UniversalAnim::Begin() {
 void UniversalAnim::MoveInto(Pose pose, float time) {
     const float out = pose == Pose::TakenOut ? 1 : 0;
     for (size_t i = 0; i < _places.size(); ++i)
-        Land(MoveLocalTo(*_elements.movindElems[i], _places[i] + Vec3(_elements.extractedPos * out, 0), time), time);
+        Land(MoveLocalTo(*_elements.movindElems[i], _places[i] + Vec3(_elements.extractedPos * out, 0), time),
+             time);
     // Against the parent, which may itself be hanging askew.
     for (const auto& element : _elements.rotatedElems)
         Land(RotateLocalTo(*element, _elements.angle * out, time), time);

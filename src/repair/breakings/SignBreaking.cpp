@@ -12,7 +12,8 @@ constexpr float Sign2Lean = -9;
 
 void SignBreaking::SetBrokenState() {
     const bool secondIsMissing = Rng().Range(0, 2) == 0;
-    _activeBreakings = secondIsMissing ? Breakings{_sign1.other, _sign2.missing} : Breakings{_sign1.missing, _sign2.other};
+    _activeBreakings =
+        secondIsMissing ? Breakings{_sign1.other, _sign2.missing} : Breakings{_sign1.missing, _sign2.other};
     for (const auto& breaking : _activeBreakings)
         breaking->SetBrokenState();
 

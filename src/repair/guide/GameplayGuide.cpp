@@ -34,7 +34,8 @@ void GameplayGuide::FrameUpdate() {
 void GameplayGuide::ShowHelp() {
     ResetTimer();
     AbstractInstrument* instrument = _panel->GetInstrumentForHelp();
-    const AbstractAction* action = instrument ? _gameplayController->Event().GetActionForHelp(*instrument) : nullptr;
+    const AbstractAction* action =
+        instrument ? _gameplayController->Event().GetActionForHelp(*instrument) : nullptr;
     if (!action)
         return;
     instrument->Phantom()->Show(_gameplayController->WorldRoot(), action->GetTransform());
@@ -43,7 +44,8 @@ void GameplayGuide::ShowHelp() {
 
 void GameplayGuide::SayTip(const AbstractInstrument& instrument) {
     if (const auto* tool = dynamic_cast<const Instrument*>(&instrument)) {
-        if (tool->InstrumentId() != InstrumentId::Sponge && _locationService->IsSuperEventCompleted(LocationId::Avenue))
+        if (tool->InstrumentId() != InstrumentId::Sponge &&
+            _locationService->IsSuperEventCompleted(LocationId::Avenue))
             _voiceManager->PlayVoice("gameplay_tip_takeTool");
     } else if (_sessionService->SelectedEvent() != EventId::Loc1SuperCat) {
         _voiceManager->PlayVoice("gameplay_tip_attachPart");

@@ -18,7 +18,9 @@ WISP_COMPONENT(StandartGameplayVoicesController);
 
 void StandartGameplayVoicesController::Describe(Fields& fields) {
     fields.Injected(_guide).Injected(_character).Injected(_soundManager).Injected(_voiceManager);
-    fields.Authored("goodAction", _goodAction).Authored("badAction", _badAction).Authored("goodTapSFX", _goodTapSFX);
+    fields.Authored("goodAction", _goodAction)
+        .Authored("badAction", _badAction)
+        .Authored("goodTapSFX", _goodTapSFX);
 }
 
 void StandartGameplayVoicesController::OnDeactivate() {

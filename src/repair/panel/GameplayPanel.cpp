@@ -36,7 +36,8 @@ void GameplayPanel::Describe(Fields& fields) {
 }
 
 void GameplayPanel::OnFirstFrame() {
-    const std::string icon = fmt::format(EventIconResourcesPath, NameOf(_sessionService->SelectedLocation()), NameOf(_sessionService->SelectedEvent()));
+    const std::string icon = fmt::format(EventIconResourcesPath, NameOf(_sessionService->SelectedLocation()),
+                                         NameOf(_sessionService->SelectedEvent()));
     if (GetWorld().HasTemplate(icon))
         Instantiate(icon, _eventIconItem);
 }
@@ -59,7 +60,8 @@ void GameplayPanel::InitPhase(const Actions& actions) {
 Instrument& GameplayPanel::GetInstrument(InstrumentId instrumentId) {
     Handle<Instrument>& instrument = _instruments[instrumentId];
     if (!instrument)
-        instrument = &Instantiate(fmt::format(InstrumentResourcesPath, NameOf(instrumentId))).Require<Instrument>();
+        instrument =
+            &Instantiate(fmt::format(InstrumentResourcesPath, NameOf(instrumentId))).Require<Instrument>();
     return *instrument;
 }
 
@@ -95,7 +97,8 @@ void GameplayPanel::InstrumentUsed(AbstractInstrument& instrument) {
 
 void GameplayPanel::InstrumentUsed(InstrumentId instrumentId) {
     for (AbstractInstrument* listed : _registrInstruments)
-        if (auto* cleaner = dynamic_cast<CleaningInstrument*>(listed); cleaner && cleaner->InstrumentId() == instrumentId)
+        if (auto* cleaner = dynamic_cast<CleaningInstrument*>(listed);
+            cleaner && cleaner->InstrumentId() == instrumentId)
             return InstrumentUsed(*cleaner);
 }
 

@@ -20,9 +20,13 @@ WISP_COMPONENT(PopupWin);
 
 void PopupWin::Describe(Fields& fields) {
     PopupScreenWindow::Describe(fields);
-    fields.Authored("crosspromoIconButton", _crosspromoIconButton).Required("bg", _bg).Required("char", _char);
+    fields.Authored("crosspromoIconButton", _crosspromoIconButton)
+        .Required("bg", _bg)
+        .Required("char", _char);
     fields.Authored("starsLong", _starsLong).Authored("starsSmall", _starsSmall);
-    fields.Required("closeButtonCollider", _closeButtonCollider).Authored("scale", _scale).Authored("time", _time);
+    fields.Required("closeButtonCollider", _closeButtonCollider)
+        .Authored("scale", _scale)
+        .Authored("time", _time);
     fields.Authored("winSound", _winSound);
 }
 

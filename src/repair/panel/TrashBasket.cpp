@@ -69,7 +69,10 @@ Routine TrashBasket::Lift(Handle<BrokenDetail> detail) {
 void TrashBasket::Dangle(BrokenDetail& detail) {
     detail.ScaleTo(PulseScale * detail.ScaleOnExtract(), SwingSeconds).Loops(Tween::Forever, LoopType::Yoyo);
     detail.RotateTo(-SwingDegrees, SwingSeconds / 2).Delay(SwingSeconds / 2);
-    detail.RotateTo(SwingDegrees, SwingSeconds).Delay(SwingSeconds).Ease(Ease::InOutSine).Loops(Tween::Forever, LoopType::Yoyo);
+    detail.RotateTo(SwingDegrees, SwingSeconds)
+        .Delay(SwingSeconds)
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::Forever, LoopType::Yoyo);
 }
 
 void TrashBasket::DetailThrowing(BrokenDetail& detail) {

@@ -71,10 +71,12 @@ BreakingBuilder::Built BreakingBuilder::BuildSigns(const Node& node) {
         missing[i] = Build(missingNode);
         _rotated = Build(rotatedNode);
         other[i] = Build(otherNode);
-        signs[i] = {&_subject.Part(root).GetTransform(), other[i].breaking, missing[i].breaking, _rotated->breaking};
+        signs[i] = {&_subject.Part(root).GetTransform(), other[i].breaking, missing[i].breaking,
+                    _rotated->breaking};
         _rotated.reset();
     }
-    return {&_holder.Add<SignBreaking>(signs[0], signs[1]), other[0].draws.And(missing[1].draws).Or(missing[0].draws.And(other[1].draws))};
+    return {&_holder.Add<SignBreaking>(signs[0], signs[1]),
+            other[0].draws.And(missing[1].draws).Or(missing[0].draws.And(other[1].draws))};
 }
 
 BreakingBuilder::Built BreakingBuilder::BuildVariants(const Node& node) {
@@ -106,7 +108,8 @@ BreakingVariant BreakingBuilder::BuildVariant(const Node& node, Draws::Draw& dra
     StepBuilder::EffectsByPart effects;
     if (!effectNames.IsNull())
         for (const auto& [part, name] : effectNames.Entries())
-            variant.particlesOnBreaking.push_back(effects[part] = &_steps.AddEffect({part, name}, name.Text()));
+            variant.particlesOnBreaking.push_back(effects[part] =
+                                                      &_steps.AddEffect({part, name}, name.Text()));
 
     for (const Node& stepNode : steps) {
         Draws::Phase& phase = draw.emplace_back();
@@ -127,9 +130,11 @@ BreakingVariant BreakingBuilder::BuildVariant(const Node& node, Draws::Draw& dra
 
 void BreakingBuilder::CheckTool(const Node& node, const PlanStep& step) const {
     const std::string path = fmt::format(GameplayPanel::InstrumentResourcesPath, NameOf(*step.tool));
-    const bool isHeld = _holder.Services().GetWorld().Template(path)["components"].Find("CleaningInstrument").has_value();
+    const bool isHeld =
+        _holder.Services().GetWorld().Template(path)["components"].Find("CleaningInstrument").has_value();
     if (isHeld != step.IsHeld())
-        node.Fail(isHeld ? "this tool is held, and can only clean, rust or create" : "this tool works by itself, and can only use, bind or extract");
+        node.Fail(isHeld ? "this tool is held, and can only clean, rust or create"
+                         : "this tool works by itself, and can only use, bind or extract");
 }
 
 } // namespace wisp

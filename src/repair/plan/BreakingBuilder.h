@@ -18,7 +18,8 @@ public:
         Draws draws;
     };
 
-    BreakingBuilder(Object& holder, const Subject& subject) : _holder(holder), _subject(subject), _steps(subject) {}
+    BreakingBuilder(Object& holder, const Subject& subject)
+        : _holder(holder), _subject(subject), _steps(subject) {}
 
     /// `count` is [least, most], or null for one.
     Choice BuildChoice(const Node& breakings, const Node& count);

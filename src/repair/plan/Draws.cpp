@@ -53,9 +53,11 @@ std::optional<std::string> Draws::FindFault(size_t slots) const {
         for (size_t phase = 0; phase < draw.size(); ++phase) {
             const size_t needed = draw[phase].Slots();
             if (needed > slots)
-                return fmt::format("phase {} can need {} tools and parts, and the panel has {} slots", phase + 1, needed, slots);
+                return fmt::format("phase {} can need {} tools and parts, and the panel has {} slots",
+                                   phase + 1, needed, slots);
             if (needed > 0 && emptyInARow >= GameplayEvent::EmptyPhasesToWin)
-                return fmt::format("the event can end before phase {}, as those before it can be empty", phase + 1);
+                return fmt::format("the event can end before phase {}, as those before it can be empty",
+                                   phase + 1);
             emptyInARow = needed > 0 ? 0 : emptyInARow + 1;
         }
     }

@@ -25,7 +25,11 @@ PlanStep::PlanStep(const Node& node) : kind(KindOf(node)) {
     if (kind != StepKind::place)
         fields.Required("tool", tool);
     if (kind == StepKind::bind || kind == StepKind::extract)
-        fields.Authored("screws", screws).Authored("turn", turn).Authored("angle", angle).Authored("move", move).Authored("by", by);
+        fields.Authored("screws", screws)
+            .Authored("turn", turn)
+            .Authored("angle", angle)
+            .Authored("move", move)
+            .Authored("by", by);
     if (kind == StepKind::create)
         fields.Authored("grow", grow);
     fields.Authored("show", show).Authored("hide", hide).Authored("stop", stop).Load({&node, 1});

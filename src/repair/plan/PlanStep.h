@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "repair/plan/PartName.h"
 #include "repair/InstrumentId.h"
+#include "repair/plan/PartName.h"
 
 namespace wisp {
 
@@ -14,7 +14,9 @@ struct PlanStep {
     explicit PlanStep(const Node& node);
 
     /// Whether the tool is held on it, rather than set to work.
-    bool IsHeld() const { return kind == StepKind::clean || kind == StepKind::rust || kind == StepKind::create; }
+    bool IsHeld() const {
+        return kind == StepKind::clean || kind == StepKind::rust || kind == StepKind::create;
+    }
 
     StepKind kind;
     /// At least one; the child is shown to the first.

@@ -52,12 +52,15 @@ AbstractAction& StepBuilder::Build(const PlanStep& step, const EffectsByPart& ef
     case StepKind::bind:
         return target.Add<DetailBindingAction>(*step.tool, feedback);
     case StepKind::extract: {
-        Object& detail = target.Services().Instantiate("Gameplay/Details/Broken", &target, {_subject.PictureOf(part)});
-        return target.Add<DetailExtractionAction>(*step.tool, feedback, detail.Require<BrokenDetail>(), sprites);
+        Object& detail =
+            target.Services().Instantiate("Gameplay/Details/Broken", &target, {_subject.PictureOf(part)});
+        return target.Add<DetailExtractionAction>(*step.tool, feedback, detail.Require<BrokenDetail>(),
+                                                  sprites);
     }
     case StepKind::place:
         feedback.sprites.show.push_back(sprites.front());
-        return target.Add<DetailPlacingAction>(NewDetail{_nextDetailId++, _subject.PictureOf(part)}, feedback);
+        return target.Add<DetailPlacingAction>(NewDetail{_nextDetailId++, _subject.PictureOf(part)},
+                                               feedback);
     case StepKind::clean:
         return target.Add<CleaningAction>(*step.tool, feedback, sprites, stopped);
     case StepKind::rust:
@@ -90,7 +93,8 @@ Object& StepBuilder::AddTarget(const PlanStep& step) const {
     target.GetTransform().SetLocalPosition(MiddleOf(first));
     for (const PartName& part : step.parts) {
         const Vec3 middle = _subject.Part(part).GetTransform().LocalToWorld(MiddleOf(part));
-        target.Add<BoxCollider>(glm::max(_subject.BoundsOf(part).Size() + TargetMargin, SmallestTarget), Vec2(target.GetTransform().WorldToLocal(middle)));
+        target.Add<BoxCollider>(glm::max(_subject.BoundsOf(part).Size() + TargetMargin, SmallestTarget),
+                                Vec2(target.GetTransform().WorldToLocal(middle)));
     }
     return target;
 }

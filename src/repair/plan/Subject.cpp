@@ -8,7 +8,8 @@
 
 namespace wisp {
 
-Subject::Subject(Object& root, const Node& picture, PictureLibrary& pictures) : _root(root), _picture(pictures.Find(picture.Text()).picture) {
+Subject::Subject(Object& root, const Node& picture, PictureLibrary& pictures)
+    : _root(root), _picture(pictures.Find(picture.Text()).picture) {
     if (!_picture)
         picture.Fail("there is no such picture");
     pictures.BuildPicture(root, _picture->name);

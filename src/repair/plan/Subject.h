@@ -1,8 +1,8 @@
 #pragma once
 
-#include "repair/plan/PartName.h"
 #include "engine/pictures/Picture.h"
 #include "repair/Props.h"
+#include "repair/plan/PartName.h"
 
 namespace wisp {
 

@@ -31,8 +31,14 @@ constexpr int WinsWithoutBigIcon = 8;
 WISP_COMPONENT(AfterWinRules);
 
 void AfterWinRules::Describe(Fields& fields) {
-    fields.Injected(_application).Injected(_sessionService).Injected(_locationService).Injected(_popupManager);
-    fields.Injected(_rateController).Injected(_pushController).Injected(_bigIconController).Injected(_adsServices);
+    fields.Injected(_application)
+        .Injected(_sessionService)
+        .Injected(_locationService)
+        .Injected(_popupManager);
+    fields.Injected(_rateController)
+        .Injected(_pushController)
+        .Injected(_bigIconController)
+        .Injected(_adsServices);
 }
 
 void AfterWinRules::Apply() {
@@ -65,7 +71,8 @@ PopupId AfterWinRules::PromptAfter(int wins) const {
 
 bool AfterWinRules::IsRateDue(int wins) const {
     const RuntimePlatform platform = _application->Platform();
-    return (platform == RuntimePlatform::IPhone && RateOnIPhone.IsDue(wins)) || (platform == RuntimePlatform::Android && RateOnAndroid.IsDue(wins));
+    return (platform == RuntimePlatform::IPhone && RateOnIPhone.IsDue(wins)) ||
+           (platform == RuntimePlatform::Android && RateOnAndroid.IsDue(wins));
 }
 
 } // namespace wisp

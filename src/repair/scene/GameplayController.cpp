@@ -18,7 +18,8 @@
 namespace wisp {
 namespace {
 
-/// With a tool here the world root is at the origin; one `ParallaxReach` further it has moved by its coefficient.
+/// With a tool here the world root is at the origin; one `ParallaxReach` further it has moved by its
+/// coefficient.
 constexpr Vec2 ParallaxOrigin{-6.9f, 0};
 constexpr Vec2 ParallaxReach{15.36f, 7.68f};
 
@@ -43,7 +44,10 @@ std::string GameplayController::EventPath(LocationId location, EventId event) {
 }
 
 void GameplayController::Describe(Fields& fields) {
-    fields.Injected(_sessionService).Injected(_locationService).Injected(_popupManager).Injected(_levelChanger);
+    fields.Injected(_sessionService)
+        .Injected(_locationService)
+        .Injected(_popupManager)
+        .Injected(_levelChanger);
     fields.Injected(_panel).Injected(_adsServices).Injected(_debugPanel).Injected(_eventsSender);
     fields.Authored("event", _event).Required("worldRoot", _worldRoot).Required("winEffect", _winEffect);
     fields.Required("afterWinRules", _afterWinRules);
@@ -73,7 +77,8 @@ void GameplayController::OnFirstFrame() {
     GameplayStateChange(GameplayState::started);
 
     IDebugGameActions& actions = _debugPanel->GameActions();
-    actions.Register(this, DebugModeAction, {this, [this] { GetWorld().Shared<DebugModeSwitch>().on = true; }});
+    actions.Register(this, DebugModeAction,
+                     {this, [this] { GetWorld().Shared<DebugModeSwitch>().on = true; }});
     actions.Register(this, ReloadAction, {this, &GameplayController::Reload});
     actions.Register(this, WinAction, {this, &GameplayController::EventCompleted});
     ReportStart();
@@ -99,7 +104,8 @@ void GameplayController::GameplayStateChange(GameplayState state) {
 
 void GameplayController::MoveRootTo(Vec2 toolPosition) {
     _cachedWorldMoveOffset = _worldMoveOffset;
-    _rootPos = {(toolPosition - ParallaxOrigin) * _worldRootMoveCoef / ParallaxReach, _worldRoot->Position().z};
+    _rootPos = {(toolPosition - ParallaxOrigin) * _worldRootMoveCoef / ParallaxReach,
+                _worldRoot->Position().z};
 }
 
 void GameplayController::MoveRootTo() {

@@ -25,7 +25,9 @@ WISP_COMPONENT(GameplayEvent);
 void GameplayEvent::Describe(Fields& fields) {
     fields.Injected(_gameplayController).Injected(_panel).Injected(_voices);
     fields.Injected(_soundManager).Injected(_voiceManager).Injected(_screen);
-    fields.Authored("scale4x3", _scale4x3).Authored("scale16x9", _scale16x9).Required("cleanEffect", _cleanEffect);
+    fields.Authored("scale4x3", _scale4x3)
+        .Authored("scale16x9", _scale16x9)
+        .Required("cleanEffect", _cleanEffect);
 }
 
 void GameplayEvent::SetBreakings(Breakings breakings, int minCount, int maxCount) {

@@ -87,9 +87,11 @@ AbstractAction* AbstractInstrument::CountFocus(const Actions& actions) {
     // A hand that wobbles off into empty space keeps its count.
     if (actions.empty())
         return nullptr;
-    std::erase_if(_focusData, [&](const FocusData& focus) { return std::ranges::count(actions, focus.action) == 0; });
+    std::erase_if(_focusData,
+                  [&](const FocusData& focus) { return std::ranges::count(actions, focus.action) == 0; });
     for (const auto& action : actions) {
-        if (const auto focus = std::ranges::find(_focusData, action, &FocusData::action); focus != _focusData.end())
+        if (const auto focus = std::ranges::find(_focusData, action, &FocusData::action);
+            focus != _focusData.end())
             focus->time += Time().Delta();
         else
             _focusData.push_back({action});
@@ -103,7 +105,8 @@ AbstractAction* AbstractInstrument::CountFocus(const Actions& actions) {
 void AbstractInstrument::CheckPanel() {
     if (!_awayFromPanel) {
         const auto isPanel = [](const Collider* hit) { return hit->GetObject().Tag() == PanelTag; };
-        _awayFromPanel = std::ranges::none_of(_physics->Under(_worldCamera->ScreenToWorld(InputPos())), isPanel);
+        _awayFromPanel =
+            std::ranges::none_of(_physics->Under(_worldCamera->ScreenToWorld(InputPos())), isPanel);
     }
     if (_awayFromPanel)
         _gameplayController->MoveRootTo(_rootParent->Position());

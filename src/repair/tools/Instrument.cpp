@@ -53,7 +53,8 @@ void Instrument::SetState(State state) {
 
 void Instrument::StartSound() {
     const auto play = [this] {
-        _soundManager->PlaySfx(fmt::format(InstrumentSoundKey, NameOf(_instrumentId)), InstrumentSoundTag, {}, true);
+        _soundManager->PlaySfx(fmt::format(InstrumentSoundKey, NameOf(_instrumentId)), InstrumentSoundTag, {},
+                               true);
     };
     if (_instrumentId == InstrumentId::WateringCan)
         After(WateringCanSoundDelay, play);
