@@ -32,8 +32,8 @@ TEST_F(Tools, AFingerOnTheDamageHitsItAndCleaningAddsUpOverDrags) {
     Open({MuddyHead, LooseWing});
     const Vec3 rest = Controller().WorldRoot().Position();
     game->Down(PointOf("Sponge"));
-    game->Move(game->PixelOf(Part("clean headMud")));
-    game->Wait(1.5f);
+    for (int frame = 0; frame < 90; ++frame)
+        game->Move(game->PixelOf(Part("clean headMud")));
     game->Up();
     game->Wait(0.7f);
     EXPECT_NEAR(ColorOf("headMud").a, 0.5f, 0.05f);
