@@ -1,6 +1,7 @@
 #include "autoplay/GamePlayer.h"
 
 #include "autoplay/RepairPlayer.h"
+#include "autoplay/StreetPlayer.h"
 #include "drive/Driver.h"
 #include "framework/core/ISessionService.h"
 #include "framework/scenes/LevelChanger.h"
@@ -21,6 +22,7 @@ LocationId LocationOf(const World& world, EventId event) {
 } // namespace
 
 GamePlayer::GamePlayer(Driver& driver) : _driver(driver) {
+    _players[LevelId::Locations] = std::make_unique<StreetPlayer>(driver);
     _players[LevelId::Gameplay] = std::make_unique<RepairPlayer>(driver);
 }
 

@@ -107,6 +107,14 @@ void PlayStreetMove(Driver& driver) {
     driver.Wait(MomentSeconds);
 }
 
+ScenePlayer::Turn StreetPlayer::TakeTurn() {
+    const UserData::LocationData& data = _driver.Get<LocationController>().LocationManager().LocationData();
+    PlayStreetMove(_driver);
+    const Standing now{data.locationId, data.superEventState, data.currentState.activeEvents.size(),
+                       data.lastTransitionCompleteGameEvents};
+    return {.progressed = std::exchange(_standing, now) != now, .won = {}};
+}
+
 void VisitStreet(Driver& driver, LocationId locationId) {
     LevelChanger& levelChanger = driver.Get<LevelChanger>();
     if (!driver.WaitUntil([&] { return !levelChanger.IsLoadingStarted(); }))
