@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Cameras.h"
+#include "engine/graphics/Clip.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
@@ -31,12 +32,13 @@ long FramesIn(float seconds) {
     return std::lround(seconds * Clock::FramesPerSecond);
 }
 
-/// The pixels of the window in which a camera shows a rectangle, if any.
-std::optional<Rect> PixelsOf(const Rect& bounds, const Camera& camera) {
-    const Rect view = camera.View();
-    if (!bounds.Overlaps(view) || bounds.Width() <= 0)
+/// The pixels of the window in which a camera shows a rectangle of an object, if any.
+std::optional<Rect> PixelsOf(const Object& object, const Rect& bounds, const Camera& camera) {
+    const Rect view = camera.View(), clip = Clip::Over(object).value_or(view);
+    const Vec2 min = glm::max(bounds.min, glm::max(view.min, clip.min));
+    const Vec2 max = glm::min(bounds.max, glm::min(view.max, clip.max));
+    if (min.x >= max.x || min.y > max.y)
         return std::nullopt;
-    const Vec2 min = glm::max(bounds.min, view.min), max = glm::min(bounds.max, view.max);
     return Rect{camera.WorldToScreen({min.x, max.y}), camera.WorldToScreen({max.x, min.y})};
 }
 
@@ -154,7 +156,7 @@ std::optional<Driver::Touchable> Driver::AsTouchable(UIItem& item) const {
     const Camera* camera = Get<Cameras>().Of(item.GetObject());
     if (!collider || !collider->IsActiveAndEnabled() || !camera)
         return std::nullopt;
-    if (const auto area = PixelsOf(collider->Bounds(), *camera))
+    if (const auto area = PixelsOf(item.GetObject(), collider->Bounds(), *camera))
         for (const float y : Probes)
             for (const float x : Probes) {
                 const Vec2 point = area->min + area->Size() * Vec2(x, y);
@@ -191,7 +193,8 @@ std::vector<std::string> Driver::Labels() const {
     std::vector<std::string> texts;
     for (const Label* label : FindAll<Label>()) {
         const Camera* camera = Get<Cameras>().Of(label->GetObject());
-        if (label->IsEnabled() && label->Alpha() > 0 && camera && PixelsOf(label->Bounds(), *camera))
+        if (label->IsEnabled() && label->Alpha() > 0 && camera &&
+            PixelsOf(label->GetObject(), label->Bounds(), *camera))
             texts.push_back(label->ShownText());
     }
     std::erase(texts, "");

@@ -19,7 +19,7 @@ public:
     /// Something that a finger can press right now.
     struct Touchable {
         UIItem* item;
-        /// The part of its collider that is in the window.
+        /// The part of its collider that is in the window and not clipped away.
         Rect area;
         /// Its centre, or where it can be pressed if something covers that.
         Vec2 point;

@@ -4,7 +4,8 @@
 
 namespace wisp {
 
-/// Shows its object's descendants only inside an upright rectangle. Clips within clips both apply.
+/// Its object's descendants show, and take touches, only inside an upright rectangle. Clips within clips both
+/// apply.
 class Clip : public Component {
 public:
     Clip() { SkipUpdates(); }

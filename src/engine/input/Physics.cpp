@@ -1,6 +1,7 @@
 #include "engine/input/Physics.h"
 
 #include "engine/core/Object.h"
+#include "engine/graphics/Clip.h"
 #include "engine/input/Collider.h"
 
 #include <algorithm>
@@ -41,7 +42,12 @@ std::vector<Collider*> Physics::RayCast(Vec3 origin, LayerMask layers) const {
 }
 
 std::vector<Collider*> Physics::Under(Vec2 point, LayerMask layers) const {
-    return RayCast({point, std::numeric_limits<float>::lowest()}, layers);
+    std::vector<Collider*> hits = RayCast({point, std::numeric_limits<float>::lowest()}, layers);
+    std::erase_if(hits, [point](const Collider* hit) {
+        const std::optional<Rect> clip = Clip::Over(hit->GetObject());
+        return clip && !clip->Contains(point);
+    });
+    return hits;
 }
 
 } // namespace wisp

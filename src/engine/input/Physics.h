@@ -16,7 +16,7 @@ public:
     /// Includes what the sphere touches where it starts.
     std::vector<Collider*> SphereCast(Vec3 origin, float radius, LayerMask layers = AllLayers) const;
     std::vector<Collider*> RayCast(Vec3 origin, LayerMask layers = AllLayers) const;
-    /// A ray from in front of everything.
+    /// What a finger would meet: a ray from in front of everything, less what a Clip hides at that point.
     std::vector<Collider*> Under(Vec2 point, LayerMask layers = AllLayers) const;
 
 private:

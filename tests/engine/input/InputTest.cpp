@@ -95,6 +95,18 @@ TEST_F(Touching, AScrollAreaHearsItsChildrenAndCanTakeThePressFromThem) {
     EXPECT_EQ(Heard(), "Button.down Scroll.down Button.release Scroll.click Scroll.release ");
 }
 
+TEST_F(Touching, WhatIsClippedAwayLetsTouchesThrough) {
+    stage.Spawn(
+        R"({ "position": [-6, 0, -2], "components": { "Clip": { "rect": [2, -1, 3, 1] } }, "children": [
+        { "name": "Row", "components": { "BoxCollider": { "size": [40, 2] }, "UIItem": {} } } ] })");
+    stage.Tap(At("Near"));
+    EXPECT_EQ(Heard(), "Near.down Near.click Near.release ");
+
+    const auto row = stage.FindTouchable("Row");
+    ASSERT_TRUE(row);
+    EXPECT_LT(Distance(row->area.Size(), Vec2(50, 100)), 0.01f);
+}
+
 TEST_F(Touching, ASphereCastGivesEveryEnabledColliderAheadNearestFirst) {
     const auto cast = [&](Vec3 origin) {
         std::string names;
