@@ -2,9 +2,12 @@
 
 #include "Measure.h"
 #include "engine/graphics/Texture.h"
+#include "platform/desktop/Desktop.h"
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+
+#include <cstdlib>
 
 namespace wisp {
 
@@ -19,6 +22,13 @@ DrawList EmptyFrame() {
     list.Reset({});
     list.SetView(WholeView);
     return list;
+}
+
+std::filesystem::path MakeTempFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "wisp-bench-XXXXXX";
+    if (!mkdtemp(path.data()))
+        throw std::runtime_error("Cannot make the folder " + path);
+    return path;
 }
 
 } // namespace
@@ -40,6 +50,18 @@ Bench::Bench(GlWindow::Mode mode) {
     _report.Add({"a bare window's memory", _floors.memoryMiB, "MiB"});
     _report.Add({"an empty frame", _floors.emptyFrameMs, "ms"});
     _report.Add({"one blended full-screen layer", _floors.blendedLayerMs, "ms"});
+    _dataFolder = MakeTempFolder();
+}
+
+Bench::~Bench() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataFolder, ignored);
+}
+
+EngineSetup Bench::Setup() const {
+    return {.options = {.dataFolder = _dataFolder, .width = Width, .height = Height},
+            .resourceFolders = ResourceFolders(),
+            .seed = 1};
 }
 
 double Bench::DrawingMilliseconds(const DrawList& list) {

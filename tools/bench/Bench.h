@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Report.h"
+#include "engine/Engine.h"
 #include "platform/desktop/graphics/GlDevice.h"
 #include "platform/desktop/graphics/GlWindow.h"
 
@@ -22,6 +23,10 @@ public:
 
     /// Must come before the process does anything else, for the floors to be those of a bare window.
     explicit Bench(GlWindow::Mode mode);
+    ~Bench();
+
+    /// For an engine of the window's size, on a data folder that goes with the bench.
+    EngineSetup Setup() const;
 
     const Floors& GetFloors() const { return _floors; }
     Report& GetReport() { return _report; }
@@ -32,6 +37,7 @@ private:
     void Draw(const DrawList& list);
     double MeasureBlendedLayer();
 
+    std::filesystem::path _dataFolder;
     std::optional<GlWindow> _window;
     std::optional<GlDevice> _device;
     Floors _floors;

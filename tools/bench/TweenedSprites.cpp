@@ -1,11 +1,8 @@
 #include "Bench.h"
 #include "Measure.h"
-#include "engine/base/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/Cameras.h"
 #include "engine/graphics/RenderSystem.h"
-#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 
@@ -34,14 +31,9 @@ Vec3 RandomPlace(const Rect& view, Random& random) {
 } // namespace
 
 void MeasureTweenedSprites(Bench& bench) {
-    Screen screen;
-    screen.Resize(Bench::Width, Bench::Height);
-    Cameras cameras;
-    Resources resources({});
-    World world(resources, 1);
-    world.AppServices().BindInstance(screen);
-    world.AppServices().BindInstance(cameras);
-    RenderSystem renderSystem(world, cameras);
+    Engine engine(bench.Setup());
+    World& world = engine.GetWorld();
+    auto& renderSystem = engine.Services().Resolve<RenderSystem>();
 
     Object& root = world.AppServices().Root();
     const Rect view = root.CreateChild("Camera").Add<Camera>().View();
@@ -57,7 +49,7 @@ void MeasureTweenedSprites(Bench& bench) {
     }
 
     const double frameMs = MedianMilliseconds(FramesStepped, [&] {
-        world.Step();
+        engine.Step();
         renderSystem.BuildFrame();
     });
     const DrawList& list = renderSystem.BuildFrame();

@@ -42,7 +42,7 @@ TEST_F(AnimatorTest, TracksAreRelativeToTheRestPose) {
 }
 
 TEST_F(AnimatorTest, ParametersLeadFromStateToState) {
-    folder.Write("Hero.json", R"({
+    stage.Write("Hero.json", R"({
         "states": {"idle": {}, "walk": {"loop": true}, "work": {}, "happy": {"seconds": 0.5, "next": "idle"}},
         "transitions": [
             {"from": "idle", "to": "happy", "trigger": "happy"},
@@ -101,8 +101,8 @@ TEST_F(AnimatorTest, MistakesAreNamedWithTheirFile) {
         {R"({"states": {"a": {}}, "transitions": [{"to": "a"}]})", "\"when\" or \"trigger\""}};
     for (const auto& mistake : cases)
         EXPECT_THAT([&] { Puppet(mistake.first); },
-                    testing::ThrowsMessage<ContentError>(
-                        testing::AllOf(testing::HasSubstr("test.json"), testing::HasSubstr(mistake.second))));
+                    testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Spawned.json"),
+                                                                        testing::HasSubstr(mistake.second))));
 }
 
 } // namespace
