@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ContentError.h"
 #include "engine/base/Event.h"
 
 #include <filesystem>
@@ -26,6 +27,8 @@ public:
     Event<> OnQuit;
     /// With its message, as an exception leaves a frame and before it ends the app.
     Event<std::string_view> OnUncaughtException;
+    /// A resource was missing or malformed, and the game goes on without it.
+    Event<const ContentError&> OnContentError;
 
     Application(const AppSettings& settings, std::filesystem::path dataFolder, std::string deviceLocale)
         : _settings(settings), _dataFolder(std::move(dataFolder)), _deviceLocale(std::move(deviceLocale)) {}

@@ -41,11 +41,14 @@ protected:
             { "PopupId": "Win", "ResourcesPath": "Prompt" }, { "PopupId": "Reward", "ResourcesPath": "Prompt" },
             { "PopupId": "Rate", "ResourcesPath": "Patient" }, { "PopupId": "Settings", "ResourcesPath": "Page" },
             { "PopupId": "Push", "ResourcesPath": "Confirm" },
+            { "PopupId": "SuperEventCat", "ResourcesPath": "Missing" },
+            { "PopupId": "SuperEventFire", "ResourcesPath": "Malformed" },
             { "PopupId": "Languages", "ResourcesPath": "GUI/RoundButton" },
             { "PopupId": "LostInternet", "ResourcesPath": "Popups/LostInternet" }])");
         game.WriteResource("Patient.json",
                            R"({ "template": "Popups/Window", "components": { "PopupScreenWindow": {
             "window": "Window", "closeButton": "Close", "closeButtonScaleForTeacherApproved": 1.5 } } })");
+        game.WriteResource("Malformed.json", R"({ "components": { "NoSuchThing": {} } })");
         game.WriteResource("Prompt.json", R"({ "template": "Patient",
             "components": { "PopupScreenWindow": { "closeButtonShowTime": 0 } } })");
         game.WriteResource("Page.json", R"({ "template": "Popups/Window", "components": {
@@ -172,6 +175,10 @@ TEST_F(PopupTest, WhatCannotBeOpenedLeavesTheShownPopupStanding) {
 
     Open(Languages);
     EXPECT_TRUE(log.Has("AbstractPopupScreen component not found with path: GUI/RoundButton"));
+    Open(SuperEventCat);
+    EXPECT_TRUE(log.Has("Missing.json"));
+    Open(SuperEventFire);
+    EXPECT_TRUE(log.Has("Malformed.json"));
     EXPECT_THAT(popups->OpenedPopupIds(), ElementsAre(Win));
     EXPECT_TRUE(game->FindTouchable("Close"));
 }

@@ -1,6 +1,8 @@
 #include "framework/ui/popups/PopupFactory.h"
 
+#include "engine/base/ContentError.h"
 #include "engine/core/Core.h"
+#include "engine/device/Application.h"
 #include "framework/ui/popups/AbstractPopupScreen.h"
 #include "framework/ui/popups/PopupManager.h"
 
@@ -9,7 +11,7 @@
 namespace wisp {
 
 void PopupFactory::Describe(Fields& fields) {
-    fields.Injected(_popupManager);
+    fields.Injected(_popupManager).Injected(_application);
 }
 
 void PopupFactory::Initialize() {
@@ -26,16 +28,17 @@ const PopupData* PopupFactory::GetPopupData(PopupId popupId) const {
 
 AbstractPopupScreen* PopupFactory::Create(const PopupData& popupData, const Arguments& args) {
     const std::string& path = popupData.resourcesPath;
-    if (!Services().HasTemplate(path)) {
-        LogError("The template {} of the popup {} is missing", path, NameOf(popupData.popupId));
-        return nullptr;
+    try {
+        Object& object = Instantiate(path, &_popupManager->GetObject(), args);
+        if (auto* popup = object.Get<AbstractPopupScreen>())
+            return popup;
+        LogWarning("Popup with id: {} AbstractPopupScreen component not found with path: {}",
+                   NameOf(popupData.popupId), path);
+        object.Destroy();
+    } catch (const ContentError& error) {
+        LogError("Cannot create the popup {}: {}", NameOf(popupData.popupId), error.what());
+        _application->OnContentError(error);
     }
-    Object& object = Instantiate(path, &_popupManager->GetObject(), args);
-    if (auto* popup = object.Get<AbstractPopupScreen>())
-        return popup;
-    LogWarning("Popup with id: {} AbstractPopupScreen component not found with path: {}",
-               NameOf(popupData.popupId), path);
-    object.Destroy();
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 namespace wisp {
 
 class AbstractPopupScreen;
+class Application;
 class PopupManager;
 
 /// Creates popups in its scene's container, so that they get that scene's services.
@@ -16,11 +17,12 @@ public:
 
     /// Null, with a warning, for an id that the popup list lacks.
     const PopupData* GetPopupData(PopupId popupId) const;
-    /// Null, and logged, for a template that is missing or is not a popup.
+    /// Null, and logged, for a template that is missing, malformed or not a popup.
     virtual AbstractPopupScreen* Create(const PopupData& popupData, const Arguments& args);
 
 private:
     PopupManager* _popupManager = nullptr;
+    Application* _application = nullptr;
 };
 
 } // namespace wisp
