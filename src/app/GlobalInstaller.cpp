@@ -10,8 +10,7 @@
 #include "city/progress/User.h"
 #include "city/progress/generators/Generator.h"
 #include "engine/core/Container.h"
-#include "framework/core/SessionService.h"
-#include "framework/core/saves/SavesService.h"
+#include "framework/core/ArchitectureServicesInstaller.h"
 #include "framework/device/network/InternetConnectionInstaller.h"
 #include "framework/scenes/LevelChangerInstaller.h"
 #include "framework/ui/popups/PopupsInstaller.h"
@@ -86,8 +85,7 @@ void GlobalInstaller::Install(Container& container) {
     container.Bind<Generators::Generator>();
 
     // The session and the save file
-    container.Bind<SessionService>().As<ISessionService>();
-    container.Bind<SavesService>();
+    ArchitectureServicesInstaller::Install(container);
 
     // The ads after a game
     Interim::InstallAdsServices(container);

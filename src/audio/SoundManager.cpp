@@ -169,9 +169,10 @@ SoundManager::Clip SoundManager::LoadAudioClip(const SoundItem& item) const {
     return nullptr;
 }
 
-std::string SoundManager::GetPath(const std::string& path) const {
-    return ReplaceAll(path, LanguagePlaceholder,
-                      fmt::format("/{}/", _localizationController->CurrentLanguageCode()));
+std::string SoundManager::GetPath(const std::string& path, bool withDefaultLanguage) const {
+    const std::string& language = withDefaultLanguage ? _localizationController->DefaultLanguageCode()
+                                                      : _localizationController->CurrentLanguageCode();
+    return ReplaceAll(path, LanguagePlaceholder, fmt::format("/{}/", language));
 }
 
 SoundItemPoolObject* SoundManager::GetActiveSound(std::string_view key) const {

@@ -32,6 +32,7 @@ public:
     static constexpr std::string_view MusicTag = "music";
     static constexpr std::string_view VoiceTag = IVoiceManager::VoiceTag;
     static constexpr std::string_view MasterMixerPath = "Sounds/MasterMixer";
+    static constexpr std::string_view SoundsFolderPath = "Resources/Sounds";
 
     // The broadcasts to the players that are in use.
     Event<> OnStopAllSounds;
@@ -104,7 +105,7 @@ private:
 
     Clip GetClip(std::string_view key);
     Clip LoadAudioClip(const SoundItem& item) const;
-    std::string GetPath(const std::string& path) const;
+    std::string GetPath(const std::string& path, bool withDefaultLanguage = false) const;
     SoundItemPoolObject* GetActiveSound(std::string_view key) const;
     void ReleaseSound(SoundItemPoolObject& player);
 

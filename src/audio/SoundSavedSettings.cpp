@@ -13,10 +13,12 @@ void SoundSavedSettings::Describe(Fields& fields) {
 }
 
 bool SoundSavedSettings::IsEnabled(SoundGroup group) const {
-    return _switches.at(static_cast<size_t>(group)).Value();
+    return NameOf(group).empty() || _switches.at(static_cast<size_t>(group)).Value();
 }
 
 void SoundSavedSettings::SetEnabled(SoundGroup group, bool enabled) {
+    if (NameOf(group).empty())
+        return;
     _switches.at(static_cast<size_t>(group)).SetValue(enabled);
     RefreshMixer();
 }

@@ -20,8 +20,16 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override { RefreshMixer(); }
 
+    /// A value that is no group is always on.
     bool IsEnabled(SoundGroup group) const;
     void SetEnabled(SoundGroup group, bool enabled);
+
+    bool SfxEnabled() const { return IsEnabled(SoundGroup::Sfx); }
+    bool MusicEnabled() const { return IsEnabled(SoundGroup::Music); }
+    bool VoiceEnabled() const { return IsEnabled(SoundGroup::Voice); }
+    void SetSfxEnabled(bool enabled) { SetEnabled(SoundGroup::Sfx, enabled); }
+    void SetMusicEnabled(bool enabled) { SetEnabled(SoundGroup::Music, enabled); }
+    void SetVoiceEnabled(bool enabled) { SetEnabled(SoundGroup::Voice, enabled); }
 
 private:
     void RefreshMixer();

@@ -16,8 +16,8 @@ GoogleSheetsLocalizationController::GoogleSheetsLocalizationController(const App
       _rawLanguageDefinition(*application), _appLanguageDefinition(*application, _languagesSettings),
       _savedLanguageCode(*preferences, "SAVED_LANGUAGE_CODE", _appLanguageDefinition.GetLanguageCode()),
       _isManualLanguage(*preferences, "SAVED_LANGUAGE_IS_MANUAL", false) {
-    LocalizationChange(_languagesSettings.autoDetectLanguage ? _appLanguageDefinition.GetLanguageCode()
-                                                             : _savedLanguageCode.Value());
+    LocalizationChange(_appLanguageDefinition.AutoDetectLanguage() ? _appLanguageDefinition.GetLanguageCode()
+                                                                   : _savedLanguageCode.Value());
 }
 
 void GoogleSheetsLocalizationController::Describe(Fields& fields) {

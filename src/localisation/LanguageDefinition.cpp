@@ -51,6 +51,10 @@ std::string AppLanguageDefinition::GetLanguage() const {
     return (code == "uk" || code == "be") && IsLanguageSupported("ru") ? "ru" : "";
 }
 
+bool AppLanguageDefinition::AutoDetectLanguage() const {
+    return _settings.autoDetectLanguage;
+}
+
 bool RawLanguageDefinition::IsLanguageSupported(std::string_view code) const {
     return std::ranges::count(SupportedRawLanguageCodes, code) > 0;
 }

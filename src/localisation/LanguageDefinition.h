@@ -39,6 +39,7 @@ public:
     bool IsLanguageSupported(std::string_view code) const override;
     /// Empty if it is not supported, except that Russian stands in for Ukrainian and Belarusian.
     std::string GetLanguage() const override;
+    bool AutoDetectLanguage() const;
 
 private:
     const LocalizationLanguagesSettings& _settings;

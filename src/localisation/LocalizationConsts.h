@@ -10,6 +10,7 @@ namespace LocalizationConsts {
 
 inline constexpr std::array<std::string_view, 2> ArabicLanguageCodes{"ar", "fa-ir"};
 inline constexpr std::string_view HindiLanguageCode = "hi";
+inline constexpr std::string_view UnknownLanguageCode = "Unknown";
 inline constexpr std::string_view OriginLocalizationValuesPrefix = ".Origin";
 
 inline constexpr std::string_view LanguagesSettingsPath = "Localization/Settings/LanguagesSettings.json";

@@ -85,6 +85,8 @@ class FileManager {
 public:
     explicit FileManager(wisp::FileManager& files) : _files(files) {}
 
+    const std::filesystem::path& CacheFolderPath() const { return _files.CacheFolderPath(); }
+
     bool IsFileExists(std::string_view name) const { return _files.IsFileExists(PathOf(name)); }
     void DeleteFile(std::string_view name) { _files.DeleteFile(PathOf(name)); }
     void SetAside(std::string_view name) { _files.SetAside(PathOf(name)); }
@@ -104,8 +106,12 @@ public:
         return _files.Save(PathOf(name), data);
     }
     template <class T>
+    Loaded<T> LoadFromResources(std::string_view filePath) const {
+        return _files.LoadFromResources<T>(filePath);
+    }
+    template <class T>
     Loaded<T> LoadConfigFromResources(std::string_view name, bool isConfig) const {
-        return _files.LoadFromResources<T>((isConfig ? "Configs/" : "") + std::string(name));
+        return LoadFromResources<T>((isConfig ? "Configs/" : "") + std::string(name));
     }
 
 private:

@@ -6,19 +6,19 @@
 
 namespace wisp {
 
-void AbstractSessionService::Describe(Fields& fields) {
+void SessionServiceBase::Describe(Fields& fields) {
     fields.Injected(_savesService).Injected(_rateController);
 }
 
-void AbstractSessionService::Initialize() {
+void SessionServiceBase::Initialize() {
     AppFlags& flags = _savesService->AppFlags();
-    _sessionData = {.isFirstLaunch = !flags.AppStarted(),
-                    .openedWithRateByPush = _rateController->GetOpenedWithRateByPush()};
+    Data().isFirstLaunch = !flags.AppStarted();
+    Data().openedWithRateByPush = _rateController->GetOpenedWithRateByPush();
     flags.AppStart();
 }
 
-bool AbstractSessionService::NeedToShowRateByPush() {
-    return _sessionData.openedWithRateByPush && std::exchange(_needToShowRateByPush, false);
+bool SessionServiceBase::NeedToShowRateByPush() {
+    return Data().openedWithRateByPush && std::exchange(_needToShowRateByPush, false);
 }
 
 } // namespace wisp

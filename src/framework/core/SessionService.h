@@ -9,30 +9,46 @@ class IRateByPush;
 class SavesService;
 
 /// How this run of the app began.
-struct SessionData {
+struct AbstractSessionData {
     bool isFirstLaunch = false;
     bool openedWithRateByPush = false;
 };
 
+struct SessionData : AbstractSessionData {};
+
 /// Notes how the run began, and is the one place that marks the app as started.
-class AbstractSessionService : public Service, public IInitializable {
+class SessionServiceBase : public Service, public IInitializable {
 public:
     void Describe(Fields& fields) override;
     void Initialize() override;
 
     /// For the whole of the first run on this device.
-    bool IsFirstLaunch() const { return _sessionData.isFirstLaunch; }
+    bool IsFirstLaunch() const { return Data().isFirstLaunch; }
     /// True once, if the app was opened from the reminder to rate it.
     bool NeedToShowRateByPush();
+
+protected:
+    virtual const AbstractSessionData& Data() const = 0;
+    virtual AbstractSessionData& Data() = 0;
 
 private:
     SavesService* _savesService = nullptr;
     IRateByPush* _rateController = nullptr;
-    SessionData _sessionData;
     bool _needToShowRateByPush = true;
 };
 
-class SessionService : public AbstractSessionService, public ISessionService {
+/// T, which derives from AbstractSessionData, is what it notes.
+template <class T>
+class AbstractSessionService : public SessionServiceBase {
+protected:
+    const T& Data() const override { return _sessionData; }
+    T& Data() override { return _sessionData; }
+
+private:
+    T _sessionData;
+};
+
+class SessionService : public AbstractSessionService<SessionData>, public ISessionService {
 public:
     LocationId SelectedLocation() const override { return _location; }
     EventId SelectedEvent() const override { return _event; }

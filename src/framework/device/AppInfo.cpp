@@ -4,7 +4,19 @@
 #include "engine/storage/AppSettings.h"
 #include "framework/core/FileManager.h"
 
+#include <fmt/core.h>
+
 namespace wisp {
+
+namespace {
+
+std::string AppInfoFile() {
+    using Common::Consts;
+    return fmt::format("{}/{}{}", Consts::AppInfoFilePath, Consts::AppInfoFileName,
+                       Consts::AppInfoFileExtension);
+}
+
+} // namespace
 
 void SubmoduleVersionData::Map(JsonRecord& json) {
     json("Name", name)("Branch", branch)("LastCommitTime", lastCommitTime);
@@ -21,7 +33,7 @@ void AppInfo::Describe(Fields& fields) {
 
 const Common::AppInfoData& AppInfo::AppInfoData() {
     if (!_appInfoData)
-        _appInfoData = _files->LoadFromResources<Common::AppInfoData>(AppInfoFile)
+        _appInfoData = _files->LoadFromResources<Common::AppInfoData>(AppInfoFile())
                            .value_or(Common::AppInfoData{.buildTimeUtc = DateTime::UtcNow(Time())});
     return *_appInfoData;
 }

@@ -28,13 +28,18 @@ struct AppInfoData {
     std::vector<SubmoduleVersionData> submoduleVersions;
 };
 
+struct Consts {
+    static constexpr std::string_view AppInfoFilePath = "Configs";
+    static constexpr std::string_view AppInfoFileName = "AppInfo";
+    static constexpr std::string_view AppInfoFileExtension = ".json";
+    static constexpr DateTime::Parts SubmodulesVersionsStartingPoint{.year = 2021, .month = 11, .day = 1};
+};
+
 } // namespace Common
 
 /// What the build wrote down about itself; see cmake/WriteAppInfo.cmake.
 class AppInfo : public Service {
 public:
-    static constexpr std::string_view AppInfoFile = "Configs/AppInfo.json";
-
     void Describe(Fields& fields) override;
 
     /// Without the file, a build of no version that was made at the first call.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/storage/AppSettings.h"
+#include "framework/device/IosDevice.h"
 #include "framework/device/SafeAreaUtils.h"
 
 #include <algorithm>
@@ -38,11 +39,12 @@ void DeviceInfo::OnInjected() {
 }
 
 void DeviceInfo::Tick() {
-    if (std::exchange(_orientation, _screen->Orientation()) != _screen->Orientation())
+    const wisp::ScreenOrientation orientation = IosDevice::GetDeviceOrientation(*_screen);
+    if (std::exchange(_orientation, orientation) != orientation)
         OnScreenOrientationChange(_orientation);
 
-    const Rect raw = _screen->SafeArea();
-    const Rect scaled = SafeAreaUtils::GetSafeAreaZoneScaled(raw, ScreenSize().x, _orientation);
+    const Rect raw = SafeAreaUtils::GetSafeAreaZoneRaw(*_screen);
+    const Rect scaled = SafeAreaUtils::GetSafeAreaZone(*_screen);
     if (std::exchange(_safeArea, scaled) != scaled)
         OnSafeAreaChange();
     if (std::exchange(_safeAreaRaw, raw) != raw)

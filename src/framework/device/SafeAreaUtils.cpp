@@ -19,6 +19,10 @@ Rect GetSafeAreaZoneScaled(Rect area, float screenWidth, ScreenOrientation orien
     return area;
 }
 
+Rect GetSafeAreaZone(const Screen& screen) {
+    return GetSafeAreaZoneScaled(GetDefaultSafeAreaZone(screen), screen.Size().x, screen.Orientation());
+}
+
 Vec2 GetOffset(AnchorPoint point, const Rect& safeArea, Vec2 screenSize, Vec2 extents) {
     const Vec2 leftTop = safeArea.min / screenSize * extents * PixelsPerUnit;
     const Vec2 rightBottom = (screenSize - safeArea.max) / screenSize * extents * PixelsPerUnit;

@@ -14,7 +14,16 @@ namespace SafeAreaUtils {
 inline constexpr float SafeAreaUpScale = 0.9f;
 inline constexpr float SafeAreaDownScale = 0.3f;
 
+/// As the device reports it.
+inline Rect GetDefaultSafeAreaZone(const Screen& screen) {
+    return screen.SafeArea();
+}
+inline Rect GetSafeAreaZoneRaw(const Screen& screen) {
+    return GetDefaultSafeAreaZone(screen);
+}
 Rect GetSafeAreaZoneScaled(Rect area, float screenWidth, ScreenOrientation orientation);
+/// The device's area, scaled for the way that it is held.
+Rect GetSafeAreaZone(const Screen& screen);
 
 /// What moves an anchor point inside the area, for a camera that shows `extents` units.
 Vec2 GetOffset(AnchorPoint point, const Rect& safeArea, Vec2 screenSize, Vec2 extents);

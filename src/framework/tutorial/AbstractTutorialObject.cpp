@@ -4,6 +4,7 @@
 #include "framework/neighbours/IVoiceManager.h"
 #include "framework/tutorial/ITutorialObject.h"
 #include "framework/tutorial/TutorialController.h"
+#include "framework/util/ListExtensions.h"
 
 namespace wisp {
 
@@ -42,10 +43,8 @@ void AbstractTutorialObject::HideTutorial() {
 void AbstractTutorialObject::PlayTutorialVoice() {
     if (_voiceSettings.voices.empty())
         return;
-    std::vector<std::string> others = _voiceSettings.voices;
-    std::erase(others, _previousTutorialVoice);
-    if (!others.empty())
-        _previousTutorialVoice = Rng().Pick(others);
+    _previousTutorialVoice =
+        ListExtensions::GetRandomItemExcept(_voiceSettings.voices, _previousTutorialVoice, Rng());
     _voiceManager->PlayTutorialVoice(_previousTutorialVoice);
 }
 

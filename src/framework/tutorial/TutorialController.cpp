@@ -70,6 +70,7 @@ void TutorialController::RightAction() {
 }
 
 void TutorialController::WrongAction() {
+    OnWrongAction();
     if (++_wrongActionsCounter < _wrongActionsCount)
         return;
     _wrongActionsCounter = 0;

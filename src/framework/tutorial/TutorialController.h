@@ -21,8 +21,6 @@ public:
 
     // Either restarts the idle time of every hint.
     Event<> OnRightAction;
-    /// For game code to raise. WrongAction does not, as a child who keeps missing needs the hint all the
-    /// more.
     Event<> OnWrongAction;
 
     void Describe(Fields& fields) override;
@@ -36,7 +34,7 @@ public:
     virtual void HideTutorial();
 
     void RightAction();
-    /// Enough of these bring a hint at once.
+    /// A child who is trying is not idle; instead, enough of these bring a hint at once.
     void WrongAction();
     /// Hides the hint, and lets none start for a moment.
     void BreakAction();

@@ -57,4 +57,14 @@ std::vector<T> SubArray(const std::vector<T>& list, size_t index, size_t length)
 
 } // namespace ListExtensions
 
+namespace CollectionExtensions {
+
+/// For a collection that is held by a pointer or in an optional.
+template <class Nullable>
+bool IsNullOrEmpty(const Nullable& collection) {
+    return !collection || collection->empty();
+}
+
+} // namespace CollectionExtensions
+
 } // namespace wisp

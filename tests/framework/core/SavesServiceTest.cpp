@@ -99,6 +99,28 @@ TEST_F(SavesServiceTest, AFunnelEventIsDueOnceInEachCycle) {
     EXPECT_TRUE(Saves().CheckFunnelsEvent("Y", 1));
 }
 
+TEST_F(SavesServiceTest, ADerivedServiceStoresAndUpgradesItsOwnRecord) {
+    struct VersionedData : AbstractSavesData {
+        void Map(JsonRecord& json) {
+            AbstractSavesData::Map(json);
+            json("Version", version);
+        }
+        int version = 0;
+    };
+    struct VersionedSaves : AbstractSavesService<VersionedData> {
+        VersionedData LoadDefault() override { return {{}, 5}; }
+        VersionedData ProcessingSaves(VersionedData data) override { return {data, data.version + 1}; }
+    };
+    FileManager& files = game.Start().Get<FileManager>();
+    files.DeleteFile("Saves.dat");
+    for (const int version : {5, 6}) {
+        const auto saves = game->GetWorld().AppServices().Create<VersionedSaves>();
+        saves->Initialize();
+        saves->SetTrafficSource("link");
+        EXPECT_EQ(files.Load<VersionedData>("Saves.dat").value().version, version);
+    }
+}
+
 TEST_F(SavesServiceTest, TheRateReminderIsReportedOnce) {
     struct FromReminder : IRateByPush {
         bool GetOpenedWithRateByPush() const override { return true; }

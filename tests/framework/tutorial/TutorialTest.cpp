@@ -80,10 +80,11 @@ TEST_F(Hints, TheFirstIdleTargetIsHintedWithAlternatingLinesUntilTheChildActs) {
     EXPECT_EQ(lines.size(), 3u);
 }
 
-TEST_F(Hints, TheThirdMistakeBringsAHintAtOnce) {
+TEST_F(Hints, AMistakeRestartsTheWaitAndTheThirdBringsAHintAtOnce) {
     game->Tap("Wrong");
+    game->Wait(5);
     game->Tap("Wrong");
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(ShownAfter(5), "");
     game->Tap("Wrong");
     EXPECT_EQ(Shown(), "First");
 }

@@ -1,3 +1,4 @@
+#include "framework/util/EnumUtil.h"
 #include "framework/util/GenericPool.h"
 #include "framework/util/ListExtensions.h"
 #include "framework/util/ThreadHelper.h"
@@ -89,6 +90,20 @@ TEST(ListExtensions, DrawsEveryOrderAndEveryItem) {
     }
     EXPECT_EQ(shuffled.size(), 6u);
     EXPECT_EQ(drawn, shuffled);
+}
+
+TEST(CollectionExtensions, AMissingListCountsAsEmpty) {
+    using List = std::optional<std::vector<int>>;
+    EXPECT_TRUE(CollectionExtensions::IsNullOrEmpty(List()));
+    EXPECT_TRUE(CollectionExtensions::IsNullOrEmpty(List(std::in_place)));
+    EXPECT_FALSE(CollectionExtensions::IsNullOrEmpty(List(std::vector{0})));
+}
+
+WISP_ENUM(Jumbled, Ten = 10, Eleven, Two = 2);
+
+TEST(EnumUtil, ListsByNumber) {
+    EXPECT_THAT(EnumUtil::GetValues<Jumbled>(),
+                testing::ElementsAre(Jumbled::Two, Jumbled::Ten, Jumbled::Eleven));
 }
 
 TEST(ThreadHelper, RunsOneActionAFrame) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Core.h"
 #include "engine/storage/Preferences.h"
-#include "framework/core/FileManager.h"
 
 namespace wisp {
 
@@ -18,36 +17,25 @@ T& Ensure(std::optional<T>& record) {
 
 } // namespace
 
-SavesService::Parts::Parts(SavesService& service, SavesData& data)
+SavesServiceBase::Parts::Parts(SavesServiceBase& service, AbstractSavesData& data)
     : userInfo(service.Services().Create<wisp::UserInfo>(Ensure(data.userInfoData),
-                                                         Callback<>(&service, &SavesService::Save))),
-      userSettings(Ensure(data.userSettingsData), {&service, &SavesService::Save}),
-      appFlags(data, *service._preferences, {&service, &SavesService::Save}) {}
+                                                         Callback<>(&service, &SavesServiceBase::Save))),
+      userSettings(Ensure(data.userSettingsData), {&service, &SavesServiceBase::Save}),
+      appFlags(data, *service._preferences, {&service, &SavesServiceBase::Save}) {}
 
-void SavesService::Describe(Fields& fields) {
+void SavesServiceBase::Describe(Fields& fields) {
     fields.Injected(_files).Injected(_preferences);
 }
 
-void SavesService::Initialize() {
+void SavesServiceBase::Initialize() {
     // Where both exist, the one under the present name is the newer, and stays.
     _files->MoveFile(OldSaveFileName, SaveFileName);
     Load();
-    _parts.emplace(*this, *_data);
+    _parts.emplace(*this, Data());
 }
 
-void SavesService::Load() {
-    const Loaded<SavesData> loaded = _files->Load<SavesData>(SaveFileName);
-    if (loaded.damaged)
-        _files->SetAside(SaveFileName);
-    _data = loaded.value_or(SavesData());
-    if (loaded)
-        MigrateAge();
-    else
-        Save();
-}
-
-void SavesService::MigrateAge() {
-    std::optional<UserInfoData>& user = _data->userInfoData;
+void SavesServiceBase::MigrateAge() {
+    std::optional<UserInfoData>& user = Data().userInfoData;
     if (!user || user->age || !_preferences->HasKey(AgePrefsName))
         return;
     user->age = _preferences->GetInt(AgePrefsName);
@@ -56,22 +44,18 @@ void SavesService::MigrateAge() {
         _preferences->DeleteKey(AgePrefsName);
 }
 
-void SavesService::SetTrafficSource(std::string trafficSource) {
-    _data.value().trafficSource = std::move(trafficSource);
+void SavesServiceBase::SetTrafficSource(std::string trafficSource) {
+    Data().trafficSource = std::move(trafficSource);
     Save();
 }
 
-bool SavesService::CheckFunnelsEvent(const std::string& screenId, int cycleId) {
-    auto& funnels = Ensure(_data.value().analyticsData).funnelsData;
+bool SavesServiceBase::CheckFunnelsEvent(const std::string& screenId, int cycleId) {
+    auto& funnels = Ensure(Data().analyticsData).funnelsData;
     if (const auto sent = funnels.find(screenId); sent != funnels.end() && sent->second >= cycleId)
         return false;
     funnels[screenId] = cycleId;
     Save();
     return true;
-}
-
-bool SavesService::Save() {
-    return _data && _files->Save(SaveFileName, *_data);
 }
 
 } // namespace wisp

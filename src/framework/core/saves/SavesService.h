@@ -1,16 +1,15 @@
 #pragma once
 
+#include "framework/core/FileManager.h"
 #include "framework/core/saves/AppFlags.h"
 #include "framework/core/saves/UserInfo.h"
 #include "framework/core/saves/UserSettings.h"
 
 namespace wisp {
 
-class FileManager;
-
 /// Owns the save file, and rewrites it after every change. It is the first service to start; its three
 /// parts exist from then on.
-class SavesService : public Service, public IInitializable {
+class SavesServiceBase : public Service, public IInitializable {
 public:
     static constexpr std::string_view OldSaveFileName = "Saves";
     static constexpr std::string_view SaveFileName = "Saves.dat";
@@ -23,30 +22,73 @@ public:
     wisp::AppFlags& AppFlags() { return _parts.value().appFlags; }
 
     /// Empty while none is known.
-    std::string TrafficSource() const { return _data.value().trafficSource.value_or(""); }
+    std::string TrafficSource() const { return Data().trafficSource.value_or(""); }
     void SetTrafficSource(std::string trafficSource);
 
     /// Whether this screen's funnel event is still to be sent in this game cycle; true only once.
     bool CheckFunnelsEvent(const std::string& screenId, int cycleId);
 
-    bool Save();
+    /// False if it could not be written, or nothing is loaded yet.
+    virtual bool Save() = 0;
+
+protected:
+    virtual void Load() = 0;
+    /// Throws before it is loaded.
+    virtual const AbstractSavesData& Data() const = 0;
+    virtual AbstractSavesData& Data() = 0;
+
+    void MigrateAge();
+
+    FileManager* _files = nullptr;
 
 private:
     struct Parts {
-        Parts(SavesService& service, SavesData& data);
+        Parts(SavesServiceBase& service, AbstractSavesData& data);
 
         std::unique_ptr<wisp::UserInfo> userInfo;
         wisp::UserSettings userSettings;
         wisp::AppFlags appFlags;
     };
 
-    void Load();
-    void MigrateAge();
-
-    FileManager* _files = nullptr;
     Preferences* _preferences = nullptr;
-    std::optional<SavesData> _data;
     std::optional<Parts> _parts;
+};
+
+/// T, which derives from AbstractSavesData, is the root of the file.
+template <class T>
+class AbstractSavesService : public SavesServiceBase {
+public:
+    bool Save() override { return _data && _files->Save(SaveFileName, *_data); }
+
+protected:
+    void Load() override {
+        Loaded<T> loaded = _files->Load<T>(SaveFileName);
+        if (loaded.damaged)
+            _files->SetAside(SaveFileName);
+        if (loaded) {
+            _data = ProcessingSaves(std::move(*loaded));
+            MigrateAge();
+        } else {
+            _data = LoadDefault();
+            Save();
+        }
+    }
+
+    /// The place to bring a file of an older version up to date.
+    virtual T ProcessingSaves(T savesData) { return savesData; }
+    /// What a new file holds.
+    virtual T LoadDefault() = 0;
+
+    const T& Data() const override { return _data.value(); }
+    T& Data() override { return _data.value(); }
+
+private:
+    std::optional<T> _data;
+};
+
+class SavesService : public AbstractSavesService<SavesData> {
+protected:
+    SavesData LoadDefault() override { return {}; }
 };
 
 } // namespace wisp

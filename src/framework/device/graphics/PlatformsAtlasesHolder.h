@@ -13,6 +13,11 @@ std::string GetAtlasName(std::string_view atlasName, GraphicPlatform platform);
 
 } // namespace GraphicPlatformUtils
 
+/// Names an atlas, whichever the set.
+struct AtlasHolderData {
+    std::string atlasName;
+};
+
 /// One picture in one set.
 struct PlatformsAtlasData {
     const Picture* spriteAtlas;

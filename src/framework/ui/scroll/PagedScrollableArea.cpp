@@ -15,9 +15,9 @@ namespace wisp {
 namespace {
 
 /// How far a press travels before it is a swipe.
-constexpr float SwipeThreshold = 0.1f;
+constexpr float SWIPE_SCROLLING_FIRST_SCROLL_THRESHOLD = 0.1f;
 /// What a notch of the wheel adds to the value where there is no scroll bar.
-constexpr float WheelStep = 0.1f;
+constexpr float WITHOUT_SCROLLBAR_FIXED_SCROLL_WHEEL_PERCENT = 0.1f;
 constexpr float RubberBandPull = 0.5f;
 constexpr float SnapBackSeconds = 0.05f;
 /// Of the visible length.
@@ -157,7 +157,7 @@ void PagedScrollableArea::ScrollWheel(float notches) {
     else if (_scrollBar)
         _scrollBar->Step(direction);
     else
-        SetValue(Value() + static_cast<float>(direction) * WheelStep);
+        SetValue(Value() + static_cast<float>(direction) * WITHOUT_SCROLLBAR_FIXED_SCROLL_WHEEL_PERCENT);
 }
 
 void PagedScrollableArea::ScrollBarMove() {
@@ -177,7 +177,8 @@ void PagedScrollableArea::FollowFinger() {
     if (!lifting || finger != _previousPress)
         _swipeVelocity = _previousPress - finger;
 
-    if (!_isSwipeScrollingInProgress && std::abs(_pressStart - finger) > SwipeThreshold) {
+    if (!_isSwipeScrollingInProgress &&
+        std::abs(_pressStart - finger) > SWIPE_SCROLLING_FIRST_SCROLL_THRESHOLD) {
         _isSwipeScrollingInProgress = true;
         _input->CancelPressesBelow(BackgroundUIItem());
     }
