@@ -1,6 +1,8 @@
 #include "framework/device/FpsController.h"
 #include "engine/graphics/Screen.h"
+#include "framework/device/PlatformHooks.h"
 #include "framework/scenes/LevelChanger.h"
+#include "support/Stage.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,13 @@ TEST(FpsController, TakesOnlyRatesInRangeAndEachSceneSetsItsOwn) {
         game->Get<LevelChanger>().OnEndLoad(level);
         EXPECT_EQ(controller.TargetFps(), rate);
     }
+}
+
+TEST(ScreenNeverSleep, KeepsTheScreenOn) {
+    Stage stage;
+    ASSERT_NE(stage.Get<Screen>().SleepTimeout(), Screen::NeverSleep);
+    stage.GetWorld().AppServices().Create<ScreenNeverSleep>()->Initialize();
+    EXPECT_EQ(stage.Get<Screen>().SleepTimeout(), Screen::NeverSleep);
 }
 
 } // namespace

@@ -46,6 +46,13 @@ TEST_F(VibrationTest, ASeriesOutlastsAPulseButNotAnotherSeries) {
                                    "stop", "12: 50 ms at 127", "15: 50 ms at 127"));
 }
 
+TEST_F(VibrationTest, AHapticTapHasAStrengthButNoLengthAndCannotBeStopped) {
+    const auto haptics = game->GetWorld().AppServices().Create<IosVibration>();
+    haptics->Vibrate(500, VibrationImpact::Heavy);
+    haptics->Stop();
+    EXPECT_THAT(calls, ElementsAre("0: 10 ms at 255"));
+}
+
 TEST_F(VibrationTest, TheSwitchSilencesItAcrossRunsAndPulsesWhenTurnedOn) {
     constexpr std::string_view Switch = R"({
         "components": {"BoxCollider": {"size": 2}, "UIItem": {},

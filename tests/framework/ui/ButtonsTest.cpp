@@ -86,6 +86,13 @@ TEST_F(Buttons, ABurstPulseRestsForTenSecondsAfterATouch) {
     EXPECT_NEAR(Peak(object, 1), 1.08f, 0.002);
 }
 
+TEST_F(Buttons, ASmoothPulseSwellsAndShrinksForGood) {
+    const Object& object = Spawn(R"("ButtonPulseSmooth": {})");
+    stage.Wait(10);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1, 0.002);
+    EXPECT_NEAR(Peak(object, 1.1f), 1.05f, 0.002);
+}
+
 TEST_F(Buttons, APulseRepeatsHoldsUnderAFingerAndSettles) {
     Object& object = Spawn(R"("PulseObject": { "uiItem": ".", "finishScale": 2, "time": 0.2 })");
     object.GetTransform().SetLocalScale(1.5f);
