@@ -1,6 +1,7 @@
 #include "app/GlobalInstaller.h"
 
 #include "app/CommonSubmoduleInstaller.h"
+#include "app/KovaInstaller.h"
 #include "app/interim/Interim.h"
 #include "audio/SoundInstaller.h"
 #include "city/holiday/HolydayController.h"
@@ -14,6 +15,7 @@
 #include "framework/device/network/InternetConnectionInstaller.h"
 #include "framework/scenes/LevelChangerInstaller.h"
 #include "framework/ui/popups/PopupsInstaller.h"
+#include "kova/monetization/ContentServiceInstaller.h"
 #include "localisation/GoogleSheetsLocalizationController.h"
 #include "localisation/LocalizationInstaller.h"
 #include "services/analytics/AnalyticsInstaller.h"
@@ -23,7 +25,6 @@
 #include "services/feedback/FeedbackController.h"
 #include "services/gate/ParentalControlInstaller.h"
 #include "services/gate/WithoutParentalControl.h"
-#include "services/maker/KovaVelmoraTeamHolder.h"
 #include "services/push/PushInstallers.h"
 
 namespace wisp {
@@ -47,15 +48,13 @@ void GlobalInstaller::Install(Container& container) {
     LocalizationInstaller<GoogleSheetsLocalizationController>::Install(container);
 
     // The build's flavour
-    Interim::InstallContentService(container);
+    ContentServiceInstaller::InstallBindings(container);
 
     // Ads
     Interim::InstallAds(container);
 
     // Remote data, mediation and cross-promotion
-    Interim::InstallMonetization(container);
-    VelmoraTeamHolderInstaller::Install<KovaVelmoraTeamHolder>(container);
-    Interim::InstallBigIcon(container);
+    KovaInstaller::Install(container);
 
     // Reminders
     LocalPushNotificationInstaller::Install<PushController, PushRequestChecker>(container);

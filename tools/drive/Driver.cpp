@@ -77,7 +77,7 @@ Engine& Driver::GetEngine() const {
 void Driver::Step() {
     if (Clock& clock = GetWorld().Time(); _parts->application->IsPaused())
         clock.SetWall(clock.Wall() + Clock::Step);
-    else if (_parts->http->IsBusy())
+    else if (_parts->http->IsWaitingForNetwork())
         std::this_thread::sleep_for(std::chrono::duration<double>(Clock::Step));
     GetEngine().Step();
 }

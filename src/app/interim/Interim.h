@@ -8,14 +8,10 @@ class Container;
 /// when the step of GlobalInstaller that calls it gets the real thing.
 namespace Interim {
 
-/// The Freemium flavour.
-void InstallContentService(Container& container);
 /// No ad is ever available.
 void InstallAds(Container& container);
 /// Goes straight back to the street.
 void InstallAdsServices(Container& container);
-/// The type TeacherApproved, under which nothing waits for an ad.
-void InstallMonetization(Container& container);
 void InstallRate(Container& container);
 void InstallUserProperties(Container& container);
 void InstallDebugPanel(Container& container);

@@ -1,5 +1,7 @@
 #include "engine/network/Http.h"
 
+#include <algorithm>
+
 namespace wisp {
 
 void Http::Get(const HttpRequest& request, Done done) {
@@ -11,6 +13,10 @@ void Http::Get(const HttpRequest& request, Done done) {
     else
         pending.transfer = _client->Get(request);
     _pending.push_back(std::move(pending));
+}
+
+bool Http::IsWaitingForNetwork() const {
+    return std::ranges::any_of(_pending, [](const Pending& pending) { return !pending.response; });
 }
 
 void Http::Tick() {

@@ -23,6 +23,8 @@ public:
 
     /// Whether any request is in flight.
     bool IsBusy() const { return !_pending.empty(); }
+    /// Whether one of them has really gone out, and so takes real time.
+    bool IsWaitingForNetwork() const;
 
     /// Once a frame.
     void Tick();

@@ -2,7 +2,7 @@
 #include "engine/pictures/PictureLibrary.h"
 #include "framework/device/SafeAreaUtils.h"
 #include "framework/device/graphics/PlatformsAtlasesHolder.h"
-#include "framework/neighbours/IAssetBundleHolder.h"
+#include "kova/bundles/AssetBundlesHolder.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -76,8 +76,7 @@ TEST(GraphicPlatform, IsChosenOnceByTheDisplayRatherThanTheWindow) {
 }
 
 TEST(PlatformsAtlasesHolder, AsksForADownloadOnlyWhereTheAppHasNothing) {
-    struct Downloads : IAssetBundleHolder {
-        std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view) override { return {}; }
+    struct Downloads : AssetBundlesHolder {
         const Picture* LoadSpriteAtlas(std::string_view name) override {
             return name == "Extra.x2" ? &extra : nullptr;
         }

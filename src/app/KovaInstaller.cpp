@@ -1,0 +1,41 @@
+#include "app/KovaInstaller.h"
+
+#include "engine/core/Container.h"
+#include "kova/AdsSettings.h"
+#include "kova/KovaController.h"
+#include "kova/YoutubeController.h"
+#include "kova/loading/AssetBundleStore.h"
+#include "kova/loading/KovaLoadersFactory.h"
+#include "kova/monetization/MonetizationController.h"
+#include "services/maker/VelmoraTeamHolder.h"
+
+namespace wisp {
+
+void KovaInstaller::Install(Container& container) {
+    // Remote data
+    container.Bind<KovaDataHolder>();
+    container.Bind<KovaWebLoader>();
+    container.Bind<AssetBundleStore>();
+    container.Bind<KovaLoadersFactory>();
+    container.Bind<KovaController>();
+    container.Bind<AdsSettings>().As<IAdsSettings>();
+
+    // Mediation
+
+    // Cross-promotion
+
+    // The mediation's optional parts
+
+    // The video channel
+    container.Bind<YoutubeController>();
+
+    MonetizationInstaller::InstallBindings(container);
+    VelmoraTeamHolderInstaller::Install<KovaVelmoraTeamHolder>(container);
+    KovaBindExecutionOrder().BindExecutionOrder(container);
+}
+
+void KovaBindExecutionOrder::BindExecutionOrder(Container& container) const {
+    container.SetPriority<KovaController>(10);
+}
+
+} // namespace wisp
