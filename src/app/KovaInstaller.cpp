@@ -1,5 +1,6 @@
 #include "app/KovaInstaller.h"
 
+#include "app/interim/Interim.h"
 #include "engine/core/Container.h"
 #include "kova/AdsSettings.h"
 #include "kova/KovaController.h"
@@ -7,7 +8,7 @@
 #include "kova/loading/AssetBundleStore.h"
 #include "kova/loading/KovaLoadersFactory.h"
 #include "kova/monetization/MonetizationController.h"
-#include "services/maker/VelmoraTeamHolder.h"
+#include "services/maker/KovaVelmoraTeamHolder.h"
 
 namespace wisp {
 
@@ -23,6 +24,7 @@ void KovaInstaller::Install(Container& container) {
     // Mediation
 
     // Cross-promotion
+    Interim::InstallBigIcon(container);
 
     // The mediation's optional parts
 

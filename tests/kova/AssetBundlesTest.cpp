@@ -87,7 +87,7 @@ struct AssetBundlesTest : Test {
     /// The name of what a scene's place for this template gets.
     std::string Loaded(const std::string& templateId) {
         const Handle<Object> place = &game.Spawn(
-            R"({"components": XX);
+            R"({"components": {"BaseEventLoaderObject": {"templateId": ")" + templateId + R"("}}})");
         game->Step();
         const BaseEventTemplateObject* loaded = place->Require<BaseEventLoaderObject>().GetEventObject();
         return loaded ? loaded->Name() : "nothing";

@@ -152,6 +152,7 @@ TEST_F(MakerTest, OnlyStoreLinksStayShutOnADesktopAndOfflineEachBringsOnePopup) 
     } cases[] = {{R"("OpenUrlButton": {"url": "https://example.com"})", 1},
                  {R"("UrlsOpenUrlButton": {"url": "https://example.com"})", 1},
                  {R"("PublisherButton": {})", 1},
+                 {R"("YoutubeOpenButton": {})", 1},
                  {R"("AnotherAppsButton": {})", 0},
                  {R"("TarnAnotherAppsButton": {})", 0}};
     game.Set("platform", "desktop");
@@ -178,7 +179,6 @@ TEST_F(MakerTest, AMailCarriesTheParentsTextAsWritten) {
 }
 
 TEST_F(MakerTest, TheRemoteSupportAddressCountsOnlyIfItIsOnePlainAddress) {
-    game.rebind = [](Container& container) { container.Bind<KovaDataHolder>(); };
     Start();
     const auto addressFor = [this](const std::string& remote) {
         Kova::AppInfoData info;

@@ -83,6 +83,8 @@ CheckedPath GetAppResourceUrl(Platform platform, std::string_view categoryId, st
 CheckedPath GetCrosspromoResourceUrl(Platform platform, std::string_view categoryId,
                                      std::string_view bundleId, AdType adType, std::string_view languageCode,
                                      std::string_view extension) {
+    if (!IsSafeOrEmpty(languageCode))
+        return std::nullopt;
     return GetAppResourceUrl(platform, categoryId, bundleId, NameOf(adType),
                              fmt::format("{}_{}{}", NameOf(adType), languageCode, extension));
 }

@@ -26,11 +26,11 @@ bool IsPlainAddress(std::string_view address) {
 
 void KovaVelmoraTeamHolder::Describe(Fields& fields) {
     DummyVelmoraTeamHolder::Describe(fields);
-    fields.InjectedIfBound(_dataHolder);
+    fields.Injected(_dataHolder);
 }
 
 std::string KovaVelmoraTeamHolder::GetSupportEmail() const {
-    if (_dataHolder && _dataHolder->AppInfoData()) {
+    if (_dataHolder->AppInfoData()) {
         const std::string& address = _dataHolder->AppInfoData()->commonInfo.supportEmail;
         if (IsPlainAddress(address))
             return address;

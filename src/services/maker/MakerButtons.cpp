@@ -5,6 +5,7 @@
 #include "framework/core/ServicesIds.h"
 #include "framework/logging/IDebugService.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "kova/YoutubeController.h"
 
 namespace wisp {
 
@@ -13,6 +14,7 @@ WISP_COMPONENT(CloseVelmoraScreenButton);
 WISP_COMPONENT(PublisherButton);
 WISP_COMPONENT(AnotherAppsButton);
 WISP_COMPONENT(TarnAnotherAppsButton);
+WISP_COMPONENT(YoutubeOpenButton);
 
 void OpenVelmoraScreenButton::Describe(Fields& fields) {
     AbstractButton::Describe(fields);
@@ -56,6 +58,15 @@ void TarnAnotherAppsButton::Describe(Fields& fields) {
 
 void TarnAnotherAppsButton::InternetFailed() {
     _popupManager->ShowPopup(PopupId::LostInternet);
+}
+
+void YoutubeOpenButton::Describe(Fields& fields) {
+    AbstractButton::Describe(fields);
+    fields.Injected(_youtubeController);
+}
+
+void YoutubeOpenButton::Transition() {
+    _youtubeController->TransitionToChannel();
 }
 
 } // namespace wisp

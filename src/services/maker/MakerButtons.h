@@ -7,6 +7,7 @@ namespace wisp {
 
 class Application;
 class IDebugService;
+class YoutubeController;
 
 class OpenVelmoraScreenButton : public AbstractButton {
 public:
@@ -66,6 +67,20 @@ private:
     void InternetFailed() override;
 
     PopupManager* _popupManager = nullptr;
+};
+
+/// Opens the maker's video channel. The controller asks the gate and checks the network.
+class YoutubeOpenButton : public AbstractButton {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    virtual void Transition();
+
+private:
+    void ButtonAction() override { Transition(); }
+
+    YoutubeController* _youtubeController = nullptr;
 };
 
 } // namespace wisp
