@@ -1,4 +1,5 @@
 #include "RepairGame.h"
+#include "city/progress/RewardsController.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Resources.h"
 #include "engine/graphics/Screen.h"
@@ -12,18 +13,18 @@
 namespace wisp {
 namespace {
 
-/// Whether each part shows, and how it is tinted, placed and turned.
-std::map<std::string, std::string> LookOf(const Object& subject) {
-    std::map<std::string, std::string> look;
+/// The visible parts that are not as they were drawn.
+std::map<std::string, std::string> FlawsOf(const Object& subject) {
+    std::map<std::string, std::string> flaws;
     for (const SpriteRenderer* sprite : subject.GetAllInChildren<SpriteRenderer>()) {
         const Color color = sprite->GetColor();
         const Transform& pose = sprite->GetTransform();
         const bool askew = std::abs(DeltaAngle(0, pose.LocalRotation())) > 0.1f;
         const bool shrunk = pose.LocalScale() == Vec2(0);
         if (sprite->ShownColor().a > 0 && (askew || shrunk || color != Color()))
-            look[sprite->Name()] = askew ? "askew" : shrunk ? "shrunk" : "tinted or half faded";
+            flaws[sprite->Name()] = askew ? "askew" : shrunk ? "shrunk" : "tinted or half faded";
     }
-    return look;
+    return flaws;
 }
 
 std::vector<EventId> EventsInFolder() {
@@ -68,7 +69,7 @@ TEST_P(EveryEvent, IsWonByTouchesInEveryVariantOnBothShapesOfScreen) {
 
         player.Play(1);
         ++plays;
-        EXPECT_THAT(LookOf(*controller.Event().GetObject().Find("Subject")), testing::IsEmpty());
+        EXPECT_THAT(FlawsOf(*controller.Event().GetObject().Find("Subject")), testing::IsEmpty());
     }
     EXPECT_EQ(met.size(), variants);
 }
@@ -133,6 +134,28 @@ TEST_F(EventFiles, BrokenThingsLookBrokenUntilTheirOwnStep) {
     EXPECT_EQ(ColorOf("frontNut").a, 0) << "no step has shown it";
     EXPECT_EQ(ColorOf("keyRust").a, 0);
     EXPECT_FALSE(Part("faceSad").IsActive());
+}
+
+TEST_F(EventFiles, OneSignIsMissingAndTheOtherMayLean) {
+    GamePlayer player(game.Start());
+    std::set<std::pair<float, float>> leans;
+    for (int draw = 0; draw < 20; ++draw) {
+        player.Open(EventId::Loc1Sign);
+        EXPECT_EQ(ColorOf("plate1").a + ColorOf("plate2").a, 1);
+        leans.emplace(Part("sign1").GetTransform().Rotation(), Part("sign2").GetTransform().Rotation());
+    }
+    EXPECT_THAT(leans, testing::ElementsAre(std::pair(0, -9), std::pair(0, 0), std::pair(11, 0)));
+}
+
+TEST_F(EventFiles, ABackdropShowsOnlyTheDecorationsThatTheChildOwns) {
+    Open(EventId::Loc1Sign);
+    EXPECT_FALSE(Part("Hydrant").IsActive());
+
+    Locations().SetSuperEventState(LocationId::Avenue, SuperEventState::completed);
+    for (auto& rewards = game->Get<RewardsController>(); rewards.IsNeedToGiveSimpleReward();)
+        rewards.AddSimpleReward();
+    GamePlayer(*game).Open(EventId::Loc1Sign);
+    EXPECT_TRUE(Part("Hydrant").IsActive());
 }
 
 TEST_F(EventFiles, EveryToolHasATemplateAndAnUnknownEventPlaysTheFirst) {

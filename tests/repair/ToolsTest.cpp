@@ -1,4 +1,7 @@
 #include "RepairGame.h"
+#include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/graphics/Screen.h"
 
 namespace wisp {
 namespace {
@@ -19,6 +22,8 @@ TEST_F(Tools, HoveringAppliesAToolAndTheLateReleaseMeansNothing) {
     game->Wait(1);
     EXPECT_FALSE(Tool("Screwdriver").IsInHand());
     EXPECT_EQ(StepsLeft(), 2);
+    EXPECT_EQ(Tool("Screwdriver").GetObject().Require<Animator>().StateName(), "work");
+    EXPECT_TRUE(Tool("Screwdriver").GetObject().GetInChildren<ParticleSystem>()->IsEmitting());
 
     game->Wait(3);
     game->Up();
@@ -90,6 +95,31 @@ TEST_F(Tools, WrongDropsASecondFingerAndAPauseLeaveEverythingAsItWas) {
     GamePlayer(*game).Play(1);
 }
 
+TEST_F(Tools, AToddlersScribblingNeverLeadsToADeadEnd) {
+    for (const EventId event : {EventId::Loc1Tibbo, EventId::Loc1Bench, EventId::Loc1SuperCat}) {
+        SCOPED_TRACE(NameOf(event));
+        Open(event);
+        Random whim(static_cast<uint64_t>(event));
+        const auto anywhere = [&] {
+            return Vec2{whim.Range(0.2f, 1.0f), whim.Value()} * game->Get<Screen>().Size();
+        };
+        for (int scribble = 0; scribble < 300 && !Controller().IsWon(); ++scribble) {
+            auto things = game->Touchables();
+            std::erase_if(things, [](const auto& thing) { return thing.item->Name() == "Back"; });
+            game->Down(things.empty() ? anywhere() : whim.Pick(things).point);
+            game->Down(anywhere(), 1);
+            game->Slide(anywhere(), whim.Range(0.0f, 0.4f));
+            game->SetPaused(whim.Range(0, 8) == 0);
+            game->SetPaused(false);
+            game->Wait(whim.Range(0, 3) == 0 ? whim.Range(0.0f, 4.0f) : 0);
+            game->Up();
+            game->Up(1);
+        }
+        GamePlayer(*game).Play(1);
+        EXPECT_EQ(Locations().GetEventData(event)->eventState, EventState::completed);
+    }
+}
+
 TEST_F(Tools, AToolTakenJustBeforeTheOthersCloseUpStaysInTheHand) {
     Open({R"({ "steps": [ { "place": "cap" } ] })", LooseWing});
     Carry("cap", "place cap");
@@ -159,6 +189,18 @@ TEST_F(Tools, TheKittensStoryIsToldInOrderAndEveryThirdMoveIsPraised) {
     for (size_t i = 0; i < answers.size(); ++i)
         EXPECT_EQ(answers[i] != "s_goodTap", i % 3 == 2) << i;
     EXPECT_THAT(sound.heard, Not(Contains(StartsWith("badAction"))));
+}
+
+TEST_F(Tools, TheFireAndTheStormHaveTheirOwnLines) {
+    Open(EventId::Loc2SuperFire);
+    game->Wait(1);
+    EXPECT_THAT(std::exchange(sound.heard, {}), ElementsAre("superEvent_fire_orrin"));
+
+    Open(EventId::Loc3SuperGoods);
+    game->Wait(1);
+    EXPECT_THAT(sound.heard, ElementsAre("v_superEventStormIvelleRepairBegin"));
+    GamePlayer(*game).Play(1);
+    EXPECT_THAT(sound.heard, Contains("v_superEventStormFinish").Times(1));
 }
 
 } // namespace
