@@ -1,0 +1,40 @@
+#include "kova/crosspromo/downloads/AppInfosLoader.h"
+
+#include "kova/KovaUtils.h"
+#include "kova/data/KovaDataHolder.h"
+#include "kova/loading/KovaLoadersFactory.h"
+
+namespace wisp {
+
+void AppInfosLoader::Describe(Fields& fields) {
+    fields.Injected(_dataHolder).Injected(_loadersFactory);
+}
+
+void AppInfosLoader::AddToQueue(std::string bundleId, bool highPriority) {
+    Enqueue({std::move(bundleId)}, highPriority);
+    LoadStart();
+}
+
+void AppInfosLoader::AddToQueue(std::span<const std::string> bundleIds) {
+    for (const std::string& bundleId : bundleIds)
+        AddToQueue(bundleId, false);
+}
+
+bool AppInfosLoader::LoadOperation(const AppInfoLoadOperation& operation) {
+    const std::string categoryId = _dataHolder->CategoryOf(operation.bundleId);
+    if (categoryId.empty() || !Kova::Utils::IsSafeSegment(operation.bundleId))
+        return false;
+    const auto loader = _loadersFactory->CreateCrosspromoAppInfoDataRuntimeLoader(
+        _dataHolder->Platform(), {this, &AppInfosLoader::OnAnswer}, categoryId, operation.bundleId,
+        {this, [this, operation] { RetryLater(operation); }});
+    Start(loader->Load());
+    return true;
+}
+
+void AppInfosLoader::OnAnswer(const std::optional<Kova::AppInfoData>& appInfo) {
+    if (appInfo)
+        OnAppInfoLoaded(*appInfo);
+    LoadNext();
+}
+
+} // namespace wisp

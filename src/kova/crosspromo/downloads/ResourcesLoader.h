@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kova/crosspromo/downloads/AbstractLoader.h"
+#include "kova/data/AppInfoData.h"
+#include "kova/loading/LoadPaths.h"
+
+namespace wisp {
+
+class CrosspromoController;
+class FileManager;
+class KovaWebLoader;
+
+struct ResourceLoadOperation {
+    const std::string& Key() const { return url; }
+
+    std::string url;
+    /// In the cache folder.
+    std::string savePath;
+};
+
+/// Fetches the creatives of promoted apps into the cache, whether or not they are there already. A failure
+/// leaves the cached file as it is.
+class ResourcesLoader : public Crosspromo::AbstractLoader<ResourceLoadOperation> {
+public:
+    /// With its path in the cache.
+    Event<const std::string&> OnResourceLoaded;
+
+    void Describe(Fields& fields) override;
+
+    void AddToQueue(const Kova::AppInfoData& appInfo, std::string_view languageCode);
+
+private:
+    void AddToQueue(const CheckedPath& url, const CheckedPath& savePath);
+    bool LoadOperation(const ResourceLoadOperation& operation) override;
+    void Finish(const ResourceLoadOperation& operation, std::string_view bytes);
+
+    CrosspromoController* _crosspromoController = nullptr;
+    KovaWebLoader* _webLoader = nullptr;
+    FileManager* _fileManager = nullptr;
+};
+
+} // namespace wisp
