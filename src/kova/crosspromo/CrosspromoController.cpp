@@ -6,7 +6,7 @@
 #include "kova/crosspromo/ads/CrosspromoAdTypes.h"
 #include "kova/crosspromo/ads/FeaturedAds.h"
 #include "kova/crosspromo/icons/IconController.h"
-#include "kova/data/KovaDataHolder.h"
+#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 

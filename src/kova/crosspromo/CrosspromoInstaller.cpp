@@ -15,7 +15,7 @@ void CrosspromoInstaller::Install(Container& container, std::string canvasTempla
     container.Bind<CrosspromoAdsViewController>()
         .FromTemplate(std::move(canvasTemplate))
         .As<IBackButtonListiner>(BackButtonController::CrosspromoAdViewId);
-    container.Bind<BigIconController>();
+    container.Bind<BigIconController>().As<IBigIconController>();
     container.Bind<KovaParentalControl>().As<IParentalControlShowMode>(
         std::string(NameOf(ParentalControlShowMode::Kova)));
 }

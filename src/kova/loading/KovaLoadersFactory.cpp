@@ -2,6 +2,8 @@
 
 #include "engine/core/Container.h"
 #include "kova/Utils.h"
+#include "kova/crosspromo/downloads/AppInfosLoader.h"
+#include "kova/crosspromo/downloads/ResourcesLoader.h"
 
 namespace wisp {
 
@@ -59,6 +61,14 @@ RuntimeLoaderPtr<Kova::AppInfoData> KovaLoadersFactory::CreateCrosspromoAppInfoD
     std::string_view bundleId, Callback<const std::string&> failedCallback) {
     return Services().Create<CrosspromoAppInfoDataRuntimeLoader>(platform, callback, categoryId, bundleId,
                                                                  failedCallback);
+}
+
+std::unique_ptr<AppInfosLoader> KovaLoadersFactory::CreateAppInfosLoader() {
+    return Services().Create<AppInfosLoader>();
+}
+
+std::unique_ptr<ResourcesLoader> KovaLoadersFactory::CreateResourcesLoader() {
+    return Services().Create<ResourcesLoader>();
 }
 
 } // namespace wisp

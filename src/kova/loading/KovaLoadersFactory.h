@@ -4,6 +4,9 @@
 
 namespace wisp {
 
+class AppInfosLoader;
+class ResourcesLoader;
+
 template <class T>
 using RuntimeLoaderPtr = std::shared_ptr<AbstractRuntimeLoader<T>>;
 
@@ -38,6 +41,10 @@ public:
     CreateCrosspromoAppInfoDataRuntimeLoader(Platform platform, LoadCallback<Kova::AppInfoData> callback,
                                              std::string_view categoryId, std::string_view bundleId,
                                              Callback<const std::string&> failedCallback);
+
+    // The two download queues of the cross-promotion.
+    std::unique_ptr<AppInfosLoader> CreateAppInfosLoader();
+    std::unique_ptr<ResourcesLoader> CreateResourcesLoader();
 };
 
 } // namespace wisp

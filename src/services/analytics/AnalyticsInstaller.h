@@ -3,6 +3,7 @@
 #include "engine/core/Container.h"
 #include "services/analytics/AnalyticsEventsData.h"
 #include "services/analytics/BaseEventsSender.h"
+#include "services/analytics/CrosspromoEvents.h"
 #include "services/analytics/ICrashlyticsService.h"
 #include "services/analytics/IDynamicLinksService.h"
 #include "services/analytics/backends/FirebaseController.h"
@@ -18,6 +19,7 @@ struct AnalyticsInstaller {
         auto sender = container.Bind<EventsSender>();
         if constexpr (!std::is_same_v<EventsSender, BaseEventsSender>)
             sender.template As<BaseEventsSender>();
+        container.Bind<CrosspromoEvents>().As<ICrosspromoEvents>();
     }
 };
 

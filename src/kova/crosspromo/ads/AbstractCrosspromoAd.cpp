@@ -5,7 +5,7 @@
 #include "framework/neighbours/ICrosspromoEvents.h"
 #include "framework/neighbours/IParentalControl.h"
 #include "framework/util/StringExtensions.h"
-#include "kova/KovaUtils.h"
+#include "kova/Utils.h"
 #include "kova/crosspromo/CrosspromoController.h"
 #include "kova/crosspromo/ads/CrosspromoAdTypes.h"
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"

@@ -1,7 +1,7 @@
 #include "kova/crosspromo/ads/BackFillAds.h"
 
 #include "engine/core/Core.h"
-#include "kova/data/KovaDataHolder.h"
+#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 
@@ -37,7 +37,7 @@ bool AbstractBackFillAd::Show() {
 bool BackFillRewarded::IsLoaded() const {
     if (!AbstractBackFillAd::IsLoaded())
         return false;
-    const auto isThisApp = [this](std::string_view app) { return ToLower(app) == ToLower(_dataHolder->BundleId()); };
+    const auto isThisApp = [this](std::string_view app) { return EqualsIgnoringCase(app, _dataHolder->BundleId()); };
     const std::string& mainApp = _backFillWaterfall->Entry().mainApp;
     const std::vector<std::string>& otherApps = _backFillWaterfall->Entry().otherApps;
 

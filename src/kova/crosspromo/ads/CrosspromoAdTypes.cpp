@@ -6,7 +6,7 @@
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"
 #include "kova/crosspromo/views/CrosspromoAdsViewController.h"
 #include "kova/crosspromo/views/CrosspromoGroupViews.h"
-#include "kova/data/KovaDataHolder.h"
+#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 

@@ -1,7 +1,7 @@
 #include "kova/crosspromo/ads/FeaturedAds.h"
 
 #include "framework/neighbours/ILocalizationController.h"
-#include "kova/data/KovaDataHolder.h"
+#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 

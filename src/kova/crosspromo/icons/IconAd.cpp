@@ -7,10 +7,10 @@
 #include "framework/neighbours/ILocalizationController.h"
 #include "framework/neighbours/IMonetizationController.h"
 #include "framework/neighbours/IParentalControl.h"
-#include "kova/KovaUtils.h"
+#include "kova/Utils.h"
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"
 #include "kova/crosspromo/icons/CrosspromoIconDebugMode.h"
-#include "kova/data/KovaDataHolder.h"
+#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 
