@@ -10,8 +10,8 @@ constexpr double SecondsPerMinute = 60;
 
 } // namespace
 
-AdsShowingCounters::AdsShowingCounters(Container& services, std::string bundleId, std::string_view languageCode,
-                                       std::string_view crosspromoType,
+AdsShowingCounters::AdsShowingCounters(Container& services, std::string bundleId,
+                                       std::string_view languageCode, std::string_view crosspromoType,
                                        const AbstractAdTypeSettings& showingSettings)
     : _clock(&services.GetWorld().Time()),
       _countersPrefs(services.Resolve<Preferences>(),

@@ -2,11 +2,11 @@
 
 #include "engine/core/Core.h"
 #include "framework/neighbours/ILocalizationController.h"
+#include "kova/KovaDataHolder.h"
 #include "kova/crosspromo/ads/BackFillAds.h"
 #include "kova/crosspromo/ads/CrosspromoAdTypes.h"
 #include "kova/crosspromo/ads/FeaturedAds.h"
 #include "kova/crosspromo/icons/IconController.h"
-#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 

@@ -35,10 +35,11 @@ void AbstractCrosspromoAd::OnInjected() {
             _baseEvents->ShowAd(AnalyticsAdType());
         OnShow();
     });
-    _canvas->OnHide.Subscribe(this, [this](wisp::AdType adType, wisp::MediationNetwork network, bool success) {
-        if (IsOwn(adType, network))
-            OnHide(success);
-    });
+    _canvas->OnHide.Subscribe(this,
+                              [this](wisp::AdType adType, wisp::MediationNetwork network, bool success) {
+                                  if (IsOwn(adType, network))
+                                      OnHide(success);
+                              });
 }
 
 AdType AbstractCrosspromoAd::AdType() const {
@@ -57,7 +58,8 @@ bool AbstractCrosspromoAd::IsLoadedApp(std::string_view bundleId, std::string_vi
 
 std::string AbstractCrosspromoAd::GetCurrentBudnleId(wisp::AdType adType) const {
     const auto& controller = Services().Resolve<CrosspromoController>();
-    const AbstractCrosspromoAdType* kinds[] = {&controller.Banner(), &controller.Interstitial(), &controller.Rewarded()};
+    const AbstractCrosspromoAdType* kinds[] = {&controller.Banner(), &controller.Interstitial(),
+                                               &controller.Rewarded()};
     for (const AbstractCrosspromoAdType* kind : kinds)
         if (kind->AdType() == adType)
             return kind->GetCurrentAppInfoBundleId();

@@ -57,7 +57,8 @@ protected:
     bool ShowApp(std::string_view bundleId);
     /// This ad's creative was tapped.
     virtual void ClickHandler();
-    /// Leads through the parental gate to a server's link. False, and nothing happens, if it may not be opened.
+    /// Leads through the parental gate to a server's link. False, and nothing happens, if it may not be
+    /// opened.
     bool Transition(const std::string& url);
 
     ILocalizationController* _localizationController = nullptr;

@@ -37,18 +37,22 @@ bool AbstractBackFillAd::Show() {
 bool BackFillRewarded::IsLoaded() const {
     if (!AbstractBackFillAd::IsLoaded())
         return false;
-    const auto isThisApp = [this](std::string_view app) { return EqualsIgnoringCase(app, _dataHolder->BundleId()); };
+    const auto isThisApp = [this](std::string_view app) {
+        return EqualsIgnoringCase(app, _dataHolder->BundleId());
+    };
     const std::string& mainApp = _backFillWaterfall->Entry().mainApp;
     const std::vector<std::string>& otherApps = _backFillWaterfall->Entry().otherApps;
 
     if (otherApps.empty())
-        return (!isThisApp(mainApp) || _dataHolder->ModulesStatuses().selfCrosspromoAvailable) && IsReady(mainApp);
+        return (!isThisApp(mainApp) || _dataHolder->ModulesStatuses().selfCrosspromoAvailable) &&
+               IsReady(mainApp);
     // Where this app is one of the leading pair, it all depends on the other.
     if (isThisApp(mainApp))
         return IsReady(otherApps.front());
     if (isThisApp(otherApps.front()))
         return IsReady(mainApp);
-    return IsReady(mainApp) || std::ranges::any_of(otherApps, [this](const auto& app) { return IsReady(app); });
+    return IsReady(mainApp) ||
+           std::ranges::any_of(otherApps, [this](const auto& app) { return IsReady(app); });
 }
 
 } // namespace wisp

@@ -5,8 +5,8 @@
 
 namespace wisp {
 
-/// Promotes the apps of the back-fill list in turn. With the built-in creative to fall back on, the banner and
-/// the interstitial are loaded whenever back-fill is switched on.
+/// Promotes the apps of the back-fill list in turn. With the built-in creative to fall back on, the banner
+/// and the interstitial are loaded whenever back-fill is switched on.
 class AbstractBackFillAd : public AbstractCrosspromoAd {
 public:
     explicit AbstractBackFillAd(AbstractCrosspromoAdType& kind)

@@ -17,8 +17,8 @@ int NextOf(const SerializedPrefsInt& counter) {
 } // namespace
 
 BackFillWaterafall::BackFillWaterafall(Preferences& preferences, std::string bundleId,
-                                       bool selfCrosspromoAvailable, BackFillLocalizationData localizationData,
-                                       AdType adType)
+                                       bool selfCrosspromoAvailable,
+                                       BackFillLocalizationData localizationData, AdType adType)
     : _bundleId(std::move(bundleId)), _selfCrosspromoAvailable(selfCrosspromoAvailable),
       _localizationData(std::move(localizationData)),
       _mainAppCounter(preferences, "CROSSPROMO_MAIN_" + ToUpper(NameOf(adType)), NoTurnYet),

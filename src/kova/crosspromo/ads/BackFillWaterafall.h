@@ -5,8 +5,8 @@
 
 namespace wisp {
 
-/// Whose turn it is: the main app's every second time, and between those the other apps' in their order, as far
-/// as this app's own place among them. Each type of ad has its own turns, which go on from run to run.
+/// Whose turn it is: the main app's every second time, and between those the other apps' in their order, as
+/// far as this app's own place among them. Each type of ad has its own turns, which go on from run to run.
 class BackFillWaterafall {
 public:
     /// `bundleId` is this app's.

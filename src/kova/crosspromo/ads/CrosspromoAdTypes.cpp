@@ -3,10 +3,10 @@
 #include "engine/core/Core.h"
 #include "framework/core/FileManager.h"
 #include "framework/neighbours/ILocalizationController.h"
+#include "kova/KovaDataHolder.h"
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"
 #include "kova/crosspromo/views/CrosspromoAdsViewController.h"
 #include "kova/crosspromo/views/CrosspromoGroupViews.h"
-#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 
@@ -37,7 +37,8 @@ bool AbstractCrosspromoAdType::Show(MediationNetwork mediationNetwork, std::stri
 
 bool AbstractCrosspromoAdType::Show(MediationNetwork mediationNetwork, const Kova::AppInfoData& appInfo,
                                     const AppLocalization& localization) {
-    Sprite sprite = _loadManager->LoadSprite(GetCachePath(appInfo, CrosspromoAdContentType::Image, localization.languageCode));
+    Sprite sprite = _loadManager->LoadSprite(
+        GetCachePath(appInfo, CrosspromoAdContentType::Image, localization.languageCode));
     if (!sprite)
         return ShowPreCached(mediationNetwork);
     ShowPicture(mediationNetwork, std::move(sprite));
@@ -61,7 +62,8 @@ bool AbstractCrosspromoAdType::ShowPreCached(MediationNetwork mediationNetwork) 
 
 bool AbstractCrosspromoAdType::HasCreatives(const Kova::AppInfoData& appInfo,
                                             std::string_view languageCode) const {
-    return _loadManager->IsResourceLoaded(GetCachePath(appInfo, CrosspromoAdContentType::Image, languageCode));
+    return _loadManager->IsResourceLoaded(
+        GetCachePath(appInfo, CrosspromoAdContentType::Image, languageCode));
 }
 
 CheckedPath AbstractCrosspromoAdType::GetUrl(const Kova::AppInfoData& appInfo,
@@ -70,15 +72,17 @@ CheckedPath AbstractCrosspromoAdType::GetUrl(const Kova::AppInfoData& appInfo,
     return LoadPaths::GetCrosspromoResourceUrl(
         _dataHolder->Platform(), _dataHolder->CategoryOf(bundleId), bundleId, _adType,
         _localizationController->CurrentRawLanguageCode(),
-        contentType == CrosspromoAdContentType::Video ? LoadPaths::VideoExtension : LoadPaths::ImageExtension);
+        contentType == CrosspromoAdContentType::Video ? LoadPaths::VideoExtension
+                                                      : LoadPaths::ImageExtension);
 }
 
 CheckedPath AbstractCrosspromoAdType::GetCachePath(const Kova::AppInfoData& appInfo,
                                                    CrosspromoAdContentType contentType,
                                                    std::string_view languageCode) const {
     const std::string& bundleId = appInfo.commonInfo.bundleId;
-    return contentType == CrosspromoAdContentType::Video ? LoadPaths::GetCrosspromoVideoCachePath(bundleId, _adType, languageCode)
-                                : LoadPaths::GetCrosspromoImageCachePath(bundleId, _adType, languageCode);
+    return contentType == CrosspromoAdContentType::Video
+               ? LoadPaths::GetCrosspromoVideoCachePath(bundleId, _adType, languageCode)
+               : LoadPaths::GetCrosspromoImageCachePath(bundleId, _adType, languageCode);
 }
 
 void CrosspromoBanner::Hide() {
@@ -101,7 +105,8 @@ bool CrosspromoBanner::Show(MediationNetwork mediationNetwork, const Kova::AppIn
         return AbstractCrosspromoAdType::Show(mediationNetwork, appInfo, localization);
     if (localization.bannerType != CrosspromoAdContentType::Video)
         return false;
-    const CheckedPath video = GetCachePath(appInfo, CrosspromoAdContentType::Video, localization.languageCode);
+    const CheckedPath video =
+        GetCachePath(appInfo, CrosspromoAdContentType::Video, localization.languageCode);
     if (!_loadManager->IsResourceLoaded(video))
         return ShowPreCached(mediationNetwork);
     _canvas->BannerGroupView().Show(mediationNetwork, *video);
@@ -118,12 +123,14 @@ void CrosspromoInterstitial::ShowPicture(MediationNetwork mediationNetwork, Spri
 
 bool CrosspromoRewarded::HasCreatives(const Kova::AppInfoData& appInfo, std::string_view languageCode) const {
     return _loadManager->IsResourceLoaded(BigIconPath(appInfo)) &&
-           _loadManager->IsResourceLoaded(GetCachePath(appInfo, CrosspromoAdContentType::Video, languageCode));
+           _loadManager->IsResourceLoaded(
+               GetCachePath(appInfo, CrosspromoAdContentType::Video, languageCode));
 }
 
 bool CrosspromoRewarded::Show(MediationNetwork mediationNetwork, const Kova::AppInfoData& appInfo,
                               const AppLocalization& localization) {
-    const CheckedPath video = GetCachePath(appInfo, CrosspromoAdContentType::Video, localization.languageCode);
+    const CheckedPath video =
+        GetCachePath(appInfo, CrosspromoAdContentType::Video, localization.languageCode);
     Sprite icon = _loadManager->LoadSprite(BigIconPath(appInfo));
     if (!icon || !_loadManager->IsResourceLoaded(video))
         return false;

@@ -15,8 +15,8 @@ void AbstractFeatureAd::Refresh(const FeaturedLocalizationData& localizationData
     if (settings == all.end())
         return;
     _specialLink = settings->specialLink;
-    _counters.emplace(Services(), localizationData.bundleId, _localizationController->CurrentRawLanguageCode(),
-                      "FEATURED", *settings);
+    _counters.emplace(Services(), localizationData.bundleId,
+                      _localizationController->CurrentRawLanguageCode(), "FEATURED", *settings);
 }
 
 bool AbstractFeatureAd::IsLoaded() const {

@@ -1,7 +1,7 @@
 #include "kova/crosspromo/downloads/AppInfosLoader.h"
 
-#include "kova/Utils.h"
 #include "kova/KovaDataHolder.h"
+#include "kova/Utils.h"
 #include "kova/loading/KovaLoadersFactory.h"
 
 namespace wisp {

@@ -5,10 +5,10 @@
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/pictures/Png.h"
 #include "framework/neighbours/ILocalizationController.h"
+#include "kova/KovaDataHolder.h"
 #include "kova/Utils.h"
 #include "kova/crosspromo/downloads/AppInfosLoader.h"
 #include "kova/crosspromo/downloads/ResourcesLoader.h"
-#include "kova/KovaDataHolder.h"
 #include "kova/loading/KovaLoadersFactory.h"
 
 namespace wisp {

@@ -34,7 +34,8 @@ public:
 
     /// The file is in the cache and not empty.
     bool IsResourceLoaded(const CheckedPath& path) const;
-    /// Nothing for a file that is not in the cache. One that is no picture is deleted, and so no longer loaded.
+    /// Nothing for a file that is not in the cache. One that is no picture is deleted, and so no longer
+    /// loaded.
     Sprite LoadSprite(const CheckedPath& path) const;
     Sprite LoadBuiltInSprite(const std::string& resourcePath) const;
 

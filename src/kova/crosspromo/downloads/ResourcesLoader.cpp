@@ -38,9 +38,10 @@ void ResourcesLoader::AddToQueue(const CheckedPath& url, const CheckedPath& save
 }
 
 bool ResourcesLoader::LoadOperation(const ResourceLoadOperation& operation) {
-    _webLoader->Load(operation.url,
-                     {this, [this, operation](const HttpResponse& response) { Finish(operation, response.body); }},
-                     {this, [this, operation] { Finish(operation, {}); }});
+    _webLoader->Load(
+        operation.url,
+        {this, [this, operation](const HttpResponse& response) { Finish(operation, response.body); }},
+        {this, [this, operation] { Finish(operation, {}); }});
     return true;
 }
 

@@ -10,7 +10,9 @@ WISP_ENUM(CrosspromoIconDebugMode, AllKovaRules, IgnoreServerRules, IgnoreAppRul
 /// The debug panel's choice for this run, as `GetWorld().Shared<CrosspromoIconDebug>()`.
 struct CrosspromoIconDebug {
     /// Asked with IgnoreServerRules or IgnoreAppRules.
-    bool Has(CrosspromoIconDebugMode bit) const { return (static_cast<int>(mode) & static_cast<int>(bit)) != 0; }
+    bool Has(CrosspromoIconDebugMode bit) const {
+        return (static_cast<int>(mode) & static_cast<int>(bit)) != 0;
+    }
 
     CrosspromoIconDebugMode mode = CrosspromoIconDebugMode::AllKovaRules;
 };

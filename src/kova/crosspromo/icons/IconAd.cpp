@@ -7,10 +7,10 @@
 #include "framework/neighbours/ILocalizationController.h"
 #include "framework/neighbours/IMonetizationController.h"
 #include "framework/neighbours/IParentalControl.h"
+#include "kova/KovaDataHolder.h"
 #include "kova/Utils.h"
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"
 #include "kova/crosspromo/icons/CrosspromoIconDebugMode.h"
-#include "kova/KovaDataHolder.h"
 
 namespace wisp {
 
@@ -41,14 +41,15 @@ void IconAd::Refresh(const IconLocalizationData& localizationData) {
     if (settings == all.end())
         return;
     _specialLink = settings->specialLink;
-    _counters.emplace(Services(), localizationData.bundleId, _localizationController->CurrentRawLanguageCode(),
-                      "ICON", *settings);
+    _counters.emplace(Services(), localizationData.bundleId,
+                      _localizationController->CurrentRawLanguageCode(), "ICON", *settings);
 }
 
 bool IconAd::IsAvailable() const {
     if (!_dataHolder->AppInfoData() || !_counters || !IsLoadedApp(_localizationData.bundleId))
         return false;
-    return GetWorld().Shared<CrosspromoIconDebug>().Has(CrosspromoIconDebugMode::IgnoreServerRules) || RulesAllow();
+    return GetWorld().Shared<CrosspromoIconDebug>().Has(CrosspromoIconDebugMode::IgnoreServerRules) ||
+           RulesAllow();
 }
 
 bool IconAd::RulesAllow() const {
@@ -83,15 +84,16 @@ void IconAd::Click() {
     if (!Kova::Utils::IsSafeLink(url))
         return;
     // The gift lies on the canvas, where it would cover a popup.
-    const auto showMode = _iconType == CrosspromoIconType::Big ? ParentalControlSettings::KovaParentalControlShowMode
-                                                               : ParentalControlSettings::AppParentalControlShowMode;
+    const auto showMode = _iconType == CrosspromoIconType::Big
+                              ? ParentalControlSettings::KovaParentalControlShowMode
+                              : ParentalControlSettings::AppParentalControlShowMode;
     _parentalControl->ControlTransition({this, [this, url] { _urlOpener->OpenURL(url); }}, showMode);
 }
 
 CheckedPath IconAd::GetUrl(const Kova::AppInfoData& appInfo) const {
     const std::string& bundleId = appInfo.commonInfo.bundleId;
-    return LoadPaths::GetCrosspromoIconUrl(_dataHolder->Platform(), _dataHolder->CategoryOf(bundleId), bundleId,
-                                           _iconType);
+    return LoadPaths::GetCrosspromoIconUrl(_dataHolder->Platform(), _dataHolder->CategoryOf(bundleId),
+                                           bundleId, _iconType);
 }
 
 } // namespace wisp

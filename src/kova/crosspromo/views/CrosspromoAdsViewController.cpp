@@ -12,7 +12,9 @@ namespace wisp {
 WISP_COMPONENT(CrosspromoAdsViewController);
 
 void CrosspromoAdsViewController::ScaledObject::Describe(Fields& fields) {
-    fields.Required("transform", transform).Authored("pixelWidth", pixelWidth).Authored("scaleCoef", scaleCoef);
+    fields.Required("transform", transform)
+        .Authored("pixelWidth", pixelWidth)
+        .Authored("scaleCoef", scaleCoef);
 }
 
 float CrosspromoAdsViewController::ScaledObject::GetScale(float aspect) const {
@@ -66,7 +68,8 @@ void CrosspromoAdsViewController::ShowKovaParentControl(Callback<> closeCallback
 }
 
 AbstractFullscreenAdGroupView* CrosspromoAdsViewController::TopFullScreenGroup() const {
-    AbstractFullscreenAdGroupView* const groups[] = {_iconGroupView, _rewardGroupView, _interstitialGroupView};
+    AbstractFullscreenAdGroupView* const groups[] = {_iconGroupView, _rewardGroupView,
+                                                     _interstitialGroupView};
     for (AbstractFullscreenAdGroupView* group : groups)
         if (group->IsShowed())
             return group;
