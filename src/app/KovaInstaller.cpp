@@ -1,10 +1,10 @@
 #include "app/KovaInstaller.h"
 
-#include "app/interim/Interim.h"
 #include "engine/core/Container.h"
 #include "kova/AdsSettings.h"
 #include "kova/KovaController.h"
 #include "kova/YoutubeController.h"
+#include "kova/crosspromo/CrosspromoInstaller.h"
 #include "kova/loading/AssetBundleStore.h"
 #include "kova/loading/KovaLoadersFactory.h"
 #include "kova/monetization/MonetizationController.h"
@@ -24,7 +24,7 @@ void KovaInstaller::Install(Container& container) {
     // Mediation
 
     // Cross-promotion
-    Interim::InstallBigIcon(container);
+    CrosspromoInstaller::Install(container, "Crosspromo/Canvas");
 
     // The mediation's optional parts
 

@@ -15,7 +15,6 @@ void InstallAdsServices(Container& container);
 void InstallRate(Container& container);
 void InstallUserProperties(Container& container);
 void InstallDebugPanel(Container& container);
-void InstallBigIcon(Container& container);
 void InstallVoting(Container& container);
 
 } // namespace Interim

@@ -3,6 +3,7 @@
 #include "framework/neighbours/IAdBehavior.h"
 #include "framework/neighbours/IAdsServices.h"
 #include "framework/neighbours/IAdvertismentController.h"
+#include "framework/neighbours/IBannerPause.h"
 #include "framework/scenes/LevelChanger.h"
 
 namespace wisp {
@@ -25,8 +26,10 @@ struct NoAdsController : IAdvertismentController {
     void ShowRewardThenInterstitial(const std::string&, Callback<>, Callback<> failed) override { failed(); }
 };
 
-struct NoBanners : IAdvertismentBannerController {
+struct NoBanners : IAdvertismentBannerController, IBannerPause {
     void Show() override {}
+    void Pause(const void*) override {}
+    void Resume(const void*) override {}
 };
 
 class NoEndGameAds : public Service, public IAdsServices {
@@ -50,7 +53,7 @@ private:
 void Interim::InstallAds(Container& container) {
     container.Bind<NoAds>().As<IAdBehavior>();
     container.Bind<NoAdsController>().As<IAdvertismentController>();
-    container.Bind<NoBanners>().As<IAdvertismentBannerController>();
+    container.Bind<NoBanners>().As<IAdvertismentBannerController, IBannerPause>();
 }
 
 void Interim::InstallAdsServices(Container& container) {

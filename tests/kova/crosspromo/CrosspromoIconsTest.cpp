@@ -1,0 +1,132 @@
+#include "PromoGame.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "framework/neighbours/IBannerPause.h"
+#include "kova/crosspromo/gift/BigIconController.h"
+#include "kova/crosspromo/icons/CrosspromoIconButtons.h"
+#include "kova/crosspromo/icons/CrosspromoIconDebugMode.h"
+#include "kova/crosspromo/icons/IconController.h"
+
+namespace wisp {
+namespace {
+
+using namespace testing;
+using enum CrosspromoIconType;
+
+struct CrosspromoIconsTest : PromoGame {
+    void SetSecondsPlayed(float seconds) {
+        game->Get<Preferences>().SetFloat("Common.TotalSessionTimer", seconds);
+    }
+    void RunAsOldHand() {
+        Run();
+        SetSecondsPlayed(180);
+    }
+    void SetDebugMode(CrosspromoIconDebugMode mode) {
+        game->GetWorld().Shared<CrosspromoIconDebug>().mode = mode;
+    }
+};
+
+TEST_F(CrosspromoIconsTest, AnyOneRuleHidesTheIconsUnlessTheDebugPanelLiftsIt) {
+    const auto expectHidden = [this](std::string_view why) {
+        EXPECT_FALSE(Promo().Icon().IsAvailable(Small)) << why;
+        SetDebugMode(CrosspromoIconDebugMode::IgnoreAppRules);
+        EXPECT_FALSE(Promo().Icon().IsAvailable(Small)) << why;
+        SetDebugMode(CrosspromoIconDebugMode::IgnoreServerRules);
+        EXPECT_TRUE(Promo().Icon().IsAvailable(Small)) << why;
+        SetDebugMode(CrosspromoIconDebugMode::AllKovaRules);
+    };
+    Run();
+    SetSecondsPlayed(179);
+    expectHidden("a new player");
+    SetSecondsPlayed(180);
+    EXPECT_TRUE(Promo().Icon().IsAvailable(Small));
+    BeTeacherApproved();
+    expectHidden("teacher-approved");
+    game->Get<IMonetizationController>().SetForcedType(MonetizationType::Unknown);
+
+    for (const auto& [path, patch] : std::vector<std::pair<std::string, std::string>>{
+             {SampleFiles::AppInfo, R"({"MediationModulesStatuses": {"CrosspromoIcon": false}})"},
+             {SampleFiles::Icon, R"({"Default": {"Enabled": false}})"},
+             {SampleFiles::Icon, R"({"Default": {"ShowInApps": null}})"},
+             {SampleFiles::Icon,
+              R"({"Default": {"IconTypeSettings": [{"IconType": "Small", "ClickDisable": 1}]}})"}}) {
+        server.Patch(path, patch);
+        RunAsOldHand();
+        expectHidden(patch);
+        server.Answer(path, LoopbackServer::SampleFile("velmora/" + path));
+    }
+}
+
+TEST_F(CrosspromoIconsTest, AButtonTakesItsPlaceAtItsOwnWidthAndCountsItsShows) {
+    RunAsOldHand();
+    ASSERT_TRUE(game->WaitUntil([this] { return CanTap("Play"); }, 20));
+    game->Get<KovaDataHolder>().SetCrosspromoIconData(*ParseJson<IconData>(R"({"Default": {
+        "BundleId": "com.velmora.bakery", "Enabled": true, "ShowInApps": ["com.velmora.wisp"],
+        "IconTypeSettings": [{"IconType": "Small", "LimitShow": 1, "ClickDisable": 9}]}})"));
+    Object& root =
+        game.Spawn(R"({"layer": "Interface", "position": [5, 0, -5], "children": [{"name": "Other"},
+        {"name": "Promo", "template": "Crosspromo/IconButton",
+         "components": {"SmallIconButton": {"iconSprite": "Icon", "scale": 3, "replacedObject": "Other"}}}]})");
+    auto& button = root.Find("Promo")->Require<SmallIconButton>();
+    EXPECT_FALSE(CanTap("Promo"));
+
+    EXPECT_TRUE(button.CheckForShow());
+    game->Wait(3);
+    EXPECT_FALSE(root.Find("Other")->IsActive());
+    EXPECT_NEAR(root.Find("Icon")->Require<SpriteRenderer>().Bounds().Width(), 3, 0.01);
+    game->Tap("Promo");
+    EXPECT_THAT(OpenedUrls(game), ElementsAre(StorePage(Bakery)));
+
+    const auto x = [&] { return button.GetTransform().LocalPosition().x; };
+    for (int shake = 0; shake < 2; ++shake) {
+        EXPECT_TRUE(game->WaitUntil([&] { return x() < -0.05f; }, 11));
+        game->Wait(1);
+        EXPECT_EQ(x(), 0);
+    }
+
+    button.Hide();
+    game->Wait(0.3f);
+    EXPECT_FALSE(button.CheckForShow()) << "its one show is used up";
+    EXPECT_FALSE(button.GetObject().IsActive());
+}
+
+TEST_F(CrosspromoIconsTest, TheGiftComesWhenItIsDueAndHoldsTheBannerBackUntilItIsClosed) {
+    struct Banner : IBannerPause, Owner {
+        void Pause(const void*) override { events.push_back("pause"); }
+        void Resume(const void*) override { events.push_back("resume"); }
+        Texts events;
+    } banner;
+    game.rebind = [&](Container& container) { container.BindInstance(banner).As<IBannerPause>(); };
+    const auto tryToShow = [&] {
+        return game->Get<IBigIconController>().TryToShow(
+            {&banner, [&] { banner.events.push_back("closed"); }});
+    };
+    RunAsOldHand();
+    EXPECT_FALSE(tryToShow());
+    SetDebugMode(CrosspromoIconDebugMode::IgnoreAppRules);
+    EXPECT_TRUE(game->Get<BigIconController>().ReadyToShow());
+    game->Get<IBigIconController>().SetAvailable(true);
+
+    Run();
+    ASSERT_TRUE(tryToShow());
+    game->Wait(8.5f);
+    game->Tap("Download");
+    game->Tap("Close");
+    EXPECT_THAT(banner.events, ElementsAre("pause", "resume", "closed"));
+    EXPECT_THAT(OpenedUrls(game), ElementsAre(StorePage(Lagoon)));
+    EXPECT_FALSE(tryToShow()) << "it cools down";
+    EXPECT_TRUE(Promo().Icon().IsAvailable(WinPopup)) << "on counters of its own";
+
+    // Closed while it is opening, it starts as a closed box the next time.
+    BeTeacherApproved();
+    SetDebugMode(CrosspromoIconDebugMode::IgnoreServerRules);
+    ASSERT_TRUE(tryToShow());
+    game->Wait(7);
+    game->Tap("Close");
+    ASSERT_TRUE(tryToShow());
+    game->Wait(2);
+    EXPECT_FALSE(CanTap("Download"));
+    game.Quit();
+}
+
+} // namespace
+} // namespace wisp
