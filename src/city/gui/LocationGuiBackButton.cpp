@@ -1,5 +1,6 @@
 #include "city/gui/LocationGuiBackButton.h"
 
+#include "city/moves/LocationTransitionController.h"
 #include "city/street/LocationController.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@ WISP_COMPONENT(LocationGuiBackButton);
 void LocationGuiBackButton::Describe(Fields& fields) {
     LevelChangerButton::Describe(fields);
     fields.Injected(_monetizationController)
+        .Injected(_transitionController)
         .Injected(_adsServices)
         .Injected(_locationController)
         .Injected(_advertismentController)
@@ -34,6 +36,8 @@ void LocationGuiBackButton::Action() {
     if (_monetizationController->MonetizationType() == MonetizationType::CustomPriority1 ||
         !_adsServices->EndGameAdsShowed())
         _advertismentController->Show(AdType::Interstitial, {});
+    if (_transitionController->IsTransitionRequired())
+        _locationController->ConsumeTransition();
     LevelChangerButton::Action();
 }
 

@@ -18,7 +18,12 @@ public:
     LocationGuiCyclesPanel& CyclesPanel() const { return *_cyclesPanel; }
     LocationGuiSideSosController& SideSosController() const { return *_sideSosController; }
 
+    void InstantiateProgressBar();
+    void Refresh();
+
 private:
+    void OnActivate() override;
+
     ILocationService* _locationService = nullptr;
     ISessionService* _sessionService = nullptr;
     LocationController* _locationController = nullptr;

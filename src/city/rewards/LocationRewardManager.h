@@ -8,7 +8,6 @@ namespace wisp {
 class IDebugService;
 class ILocationCharacterTarget;
 class ILocationService;
-class ISessionService;
 class Input;
 class LocationCamera;
 class LocationGuiController;
@@ -17,7 +16,8 @@ class LocationReward;
 class PopupManager;
 class RewardsController;
 
-/// Presents what a completed cycle has earned, and then leads the child back to the phone.
+/// Presents what a completed cycle has earned, and then leads the child back to the phone. It sits on
+/// the root of a street, and finds the decorations below it.
 class LocationRewardManager : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -31,6 +31,7 @@ public:
     std::vector<ILocationCharacterTarget*> MoveTargets() const;
 
 private:
+    void OnInjected() override;
     void OnActivate() override;
 
     void PopupCloseHandler(PopupId popupId);
@@ -44,7 +45,6 @@ private:
 
     PopupManager* _popupManager = nullptr;
     ILocationService* _locationService = nullptr;
-    ISessionService* _sessionService = nullptr;
     LocationCamera* _locationCamera = nullptr;
     LocationGuiController* _guiController = nullptr;
     RewardsController* _rewardsController = nullptr;

@@ -1,6 +1,8 @@
 #include "city/street/LocationController.h"
 
 #include "city/gui/LocationGuiController.h"
+#include "city/moves/LocationGuiCyclesPanel.h"
+#include "city/moves/LocationTransitionController.h"
 #include "city/progress/ILocationService.h"
 #include "city/progress/User.h"
 #include "city/street/LocationCamera.h"
@@ -15,11 +17,6 @@
 #include "framework/scenes/LevelChanger.h"
 
 namespace wisp {
-namespace {
-
-constexpr int EventsPerRound = 9;
-
-} // namespace
 
 WISP_COMPONENT(LocationController);
 
@@ -41,6 +38,7 @@ void LocationController::OnCreate() {
     _locationManager = &_locationsFactory->LoadLocation(locationId, *_worldRoot);
     _locationManager->Init(locationId);
     _returnFromEvent = _sessionService->SelectedEvent() != EventId::none;
+    _guiController->InstantiateProgressBar();
     _locationManager->Activate();
 }
 
@@ -68,7 +66,8 @@ void LocationController::LocationChange(LocationId locationId) {
 void LocationController::ConsumeTransition() {
     UserData::LocationData& data = *_locationService->GetLocationData(_sessionService->SelectedLocation());
     data.lastTransitionCompleteGameEvents = data.completedGameEvents;
-    if (data.completedGameEvents % EventsPerRound == 0) {
+    if (data.completedGameEvents % LocationTransitionController::EventsPerRound == 0) {
+        _guiController->CyclesPanel().ForceResetProgressBar();
         data.superEventState = SuperEventState::start;
     }
     _user->Save();

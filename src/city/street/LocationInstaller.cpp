@@ -1,6 +1,7 @@
 #include "city/street/LocationInstaller.h"
 
 #include "city/gui/LocationGuiController.h"
+#include "city/moves/LocationTransitionController.h"
 #include "city/street/LocationCamera.h"
 #include "city/street/LocationController.h"
 #include "city/street/LocationEventSos.h"
@@ -37,6 +38,7 @@ void LocationInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_locationGuiController);
     container.BindInstance(*_locationCamera);
     container.BindInstance(*_mainCamera);
+    container.Bind<LocationTransitionController>();
 }
 
 } // namespace wisp

@@ -2,9 +2,12 @@
 
 #include "city/gui/LocationGuiController.h"
 #include "city/hero/LocationCharacterController.h"
+#include "city/moves/LocationGuiCyclesPanel.h"
+#include "city/moves/LocationTransitionController.h"
 #include "city/progress/ILocationService.h"
 #include "city/progress/RewardsController.h"
 #include "city/progress/User.h"
+#include "city/rewards/LocationRewardManager.h"
 #include "city/street/LocationCamera.h"
 #include "city/street/LocationEvent.h"
 #include "city/street/LocationPhone.h"
@@ -74,6 +77,7 @@ void LocationManager::Describe(Fields& fields) {
         .Injected(_monetizationController)
         .Injected(_baseEventsSender)
         .Injected(_debugPanel)
+        .Injected(_transitionController)
         .Injected(_rewardsController)
         .Injected(_input);
     fields.Authored("presentationObj", _presentationObj).Authored("tipBubbleVoice", _tipBubbleVoice);
@@ -82,6 +86,7 @@ void LocationManager::Describe(Fields& fields) {
 void LocationManager::OnInjected() {
     const Object& root = GetObject();
     _scrollableArea = RequireBelow<LocationScrollableArea>(root);
+    _rewardManager = RequireBelow<LocationRewardManager>(root);
     _phone = RequireBelow<LocationPhone>(root);
     _superEvent = RequireBelow<LocationSuperEvent>(root);
     _locationCharacter = RequireBelow<LocationCharacterController>(root);
@@ -182,6 +187,7 @@ void LocationManager::EnterSuperEvent() {
 }
 
 void LocationManager::EnterRegularPlay() {
+    _rewardManager->CheckNewYearReward();
     RefreshPhone();
     if (!WasPresented())
         LocationPresent();
@@ -197,12 +203,25 @@ void LocationManager::ReturnFrom(LocationEvent& spot) {
     _scrollableArea->JumpTo(spot.GetTransform());
     if (!spot.IsWaiting()) {
         spot.Celebrate();
+        if (!IsSuperEvent(spot.EventId()))
+            ShowProgress();
     }
     _locationCamera->EventZoomOut(spot.Focus(), {this, &LocationManager::AfterZoomOut});
 }
 
+void LocationManager::ShowProgress() {
+    // With nothing left but the move, its panel takes the bar's place.
+    if (!HasWaitingEvents() && !_rewardsController->IsNeedToGiveSimpleReward() &&
+        _transitionController->IsTransitionRequired())
+        return;
+    _guiController->CyclesPanel().ShowImmediate();
+    _guiController->CyclesPanel().Refresh(*_locationData, true);
+}
+
 void LocationManager::AfterZoomOut() {
-    RefreshPhone();
+    const bool presents = _rewardManager->CheckNewYearReward() || _rewardManager->CheckReward();
+    if (!presents && _transitionController->IsTransitionRequired())
+        _guiController->CyclesPanel().ShowLocationLinking();
     _input->Unblock(*this);
 }
 
@@ -247,6 +266,8 @@ Routine LocationManager::FlyOver() {
 
 void LocationManager::RefreshPhone() {
     const bool rings = _locationService->IsPhoneActive(_locationId);
+    if (rings)
+        _guiController->CyclesPanel().ShowLocationLinking();
     _phone->SetState(rings);
     if (!rings)
         RefreshEvents(0);
@@ -264,7 +285,10 @@ void LocationManager::CompleteCircleHandler(wisp::LocationId locationId, bool) {
 
 void LocationManager::GameCycleActivation() {
     _phone->SetState(false);
-    After(NewCycleDelay, [this] { GenerateCycle(); });
+    if (_transitionController->IsTransitionRequired())
+        _transitionController->MakeTransition();
+    else
+        After(NewCycleDelay, [this] { GenerateCycle(); });
 }
 
 // The super event takes up its own cycle by listening to the location service.
@@ -273,6 +297,7 @@ void LocationManager::GenerateCycle() {
     if (!IsSuperEventCompleted())
         return;
     RefreshEvents(SosBubleTimeShowing);
+    _popupManager->ShowPopup(PopupId::StartGameCycle);
 }
 
 bool LocationManager::HasWaitingEvents() const {
@@ -305,10 +330,14 @@ std::vector<ILocationCharacterTarget*> LocationManager::GetMoveTargets(bool igno
     if (!IsSuperEventCompleted() || (_phone->IsActive() && (ignoreInCamera || _phone->InCamera())))
         return {_phone.Get()};
     auto targets = ActiveSpots(ignoreInCamera);
+    if (targets.empty())
+        targets = _rewardManager->MoveTargets();
     return targets;
 }
 
 bool LocationManager::AnyTargetOnCamera() const {
+    if (!_rewardManager->MoveTargets().empty())
+        return true;
     return (_phone->IsActive() && _phone->InCamera()) || !ActiveSpots(false).empty();
 }
 

@@ -88,6 +88,7 @@ private:
     void EnterSuperEvent();
     void EnterRegularPlay();
     void ReturnFrom(LocationEvent& spot);
+    void ShowProgress();
     void AfterZoomOut();
     Routine FlyOver();
     void CompleteCircleHandler(wisp::LocationId locationId, bool isSuperEvent);

@@ -18,6 +18,8 @@ protected:
 
     ISoundManager* _soundManager = nullptr;
     Handle<Transform> _window;
+    float _showTime = 0.2f;
+    float _hideTime = 0.2f;
     bool _isShowSound = false;
 
 private:
@@ -25,10 +27,8 @@ private:
 
     Vec3 _showedPos{0, 0, 0};
     Ease _showEase = Ease::OutBack;
-    float _showTime = 0.2f;
     Vec3 _hiddenPos{0, -20.48f, 0};
     Ease _hideEase = Ease::InBack;
-    float _hideTime = 0.2f;
     bool _isHideSound = false;
     Tween _slide;
 };
