@@ -1,5 +1,6 @@
 #include "autoplay/GamePlayer.h"
 
+#include "autoplay/MenuPlayers.h"
 #include "autoplay/RepairPlayer.h"
 #include "autoplay/StreetPlayer.h"
 #include "drive/Driver.h"
@@ -22,6 +23,8 @@ LocationId LocationOf(const World& world, EventId event) {
 } // namespace
 
 GamePlayer::GamePlayer(Driver& driver) : _driver(driver) {
+    _players[LevelId::MenuMain] = std::make_unique<MainMenuPlayer>(driver);
+    _players[LevelId::MenuChoose] = std::make_unique<LocationChoicePlayer>(driver);
     _players[LevelId::Locations] = std::make_unique<StreetPlayer>(driver);
     _players[LevelId::Gameplay] = std::make_unique<RepairPlayer>(driver);
 }

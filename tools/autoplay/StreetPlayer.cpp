@@ -1,9 +1,13 @@
 #include "autoplay/StreetPlayer.h"
 
+#include "city/gui/LocationGuiBackButton.h"
 #include "city/gui/LocationGuiSideSos.h"
 #include "city/hero/LocationCharacterController.h"
+#include "city/moves/LocationGuiNextLocationPanel.h"
+#include "city/moves/LocationTransitionController.h"
 #include "city/street/LocationController.h"
 #include "city/street/LocationEvent.h"
+#include "city/street/LocationInstaller.h"
 #include "city/street/LocationManager.h"
 #include "city/street/LocationPhone.h"
 #include "city/super_events/cat/SuperCatZone.h"
@@ -22,24 +26,6 @@ constexpr float MomentSeconds = 0.25f;
 constexpr float DragSeconds = 0.4f;
 /// Longer than the hero needs for a whole street.
 constexpr float LongestWalkSeconds = 30;
-
-bool TryTap(Driver& driver, const Component& button) {
-    const auto touchable = driver.FindTouchable(button.GetObject());
-    if (touchable)
-        driver.Tap(touchable->point);
-    return touchable.has_value();
-}
-
-/// Any button will do, but the popup's own comes before its cross.
-void AnswerPopup(Driver& driver) {
-    std::optional<Driver::Touchable> choice;
-    for (const Driver::Touchable& touchable : driver.Touchables())
-        if (touchable.item->GetObject().GetLayer() == Layer::Popup &&
-            (!choice || choice->item->Name() == "Close"))
-            choice = touchable;
-    if (choice)
-        driver.Tap(choice->point);
-}
 
 bool HangPoster(Driver& driver) {
     for (const SuperCatDragObject* poster : driver.FindAll<SuperCatDragObject>()) {
@@ -95,13 +81,47 @@ void GoToWork(Driver& driver) {
     (void)driver.WaitUntil([&] { return !hero || !hero->Targets().forced; }, LongestWalkSeconds);
 }
 
+/// A move that is due is taken by the signpost, or declined by the back button where it leads to no street.
+bool AnswerMove(Driver& driver) {
+    const auto& moves = driver.Get<LocationTransitionController>();
+    if (!moves.IsTransitionRequired())
+        return false;
+    if (!HasStreet(driver, moves.TransitionLocation())) {
+        TryTap(driver, *driver.Find<LocationGuiBackButton>());
+        return true;
+    }
+    const auto* signpost = driver.Find<LocationGuiNextLocationPanel>();
+    return signpost && TryTap(driver, *signpost);
+}
+
 } // namespace
+
+bool TryTap(Driver& driver, const Component& button) {
+    const auto touchable = driver.FindTouchable(button.GetObject());
+    if (touchable)
+        driver.Tap(touchable->point);
+    return touchable.has_value();
+}
+
+void AnswerPopup(Driver& driver) {
+    std::optional<Driver::Touchable> choice;
+    for (const Driver::Touchable& touchable : driver.Touchables())
+        if (touchable.item->GetObject().GetLayer() == Layer::Popup &&
+            (!choice || choice->item->Name() == "Close"))
+            choice = touchable;
+    if (choice)
+        driver.Tap(choice->point);
+}
+
+bool HasStreet(const Driver& driver, LocationId locationId) {
+    return driver.GetWorld().HasTemplate(LocationsFactory::LocationPath(locationId));
+}
 
 void PlayStreetMove(Driver& driver) {
     if (driver.Get<Input>().IsEnabled() && !driver.Get<LevelChanger>().IsLoadingStarted()) {
         if (driver.Get<PopupManager>().IsAnyPopupsOpened())
             AnswerPopup(driver);
-        else if (!HangPoster(driver))
+        else if (!AnswerMove(driver) && !HangPoster(driver))
             GoToWork(driver);
     }
     driver.Wait(MomentSeconds);
