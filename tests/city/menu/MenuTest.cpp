@@ -1,0 +1,111 @@
+#include "city/menu/MenuChooseScroll.h"
+#include "city/street/StreetGame.h"
+#include "engine/graphics/Renderer.h"
+
+namespace wisp {
+namespace {
+
+class MenuTest : public StreetGame {
+protected:
+    struct Banner : IAdvertismentBannerController {
+        int starts = 0;
+        void Show() override { ++starts; }
+    };
+
+    MenuTest() {
+        game.setup.resourceFolders.clear();
+        game.setup.options.width = 1024;
+        game.setup.options.height = 768;
+        game.rebind = [this, bindOthers = game.rebind](Container& container) {
+            bindOthers(container);
+            container.BindInstance(banner).As<IAdvertismentBannerController>();
+        };
+    }
+
+    void Open(LevelId level) {
+        game->Get<LevelChanger>().StartLoadLevel(level, true);
+        ASSERT_TRUE(Reaches(level));
+        game->Wait(3);
+    }
+    void OpenChoiceOn(LocationId selected) {
+        Start(selected);
+        game->Get<UserData::User>().UserInfo().chooseLocationVisited = true;
+        Open(LevelId::MenuChoose);
+    }
+    int Page() { return game->Find<MenuChooseScroll>()->CurrentID(); }
+    bool IsBrightAndUnzoomed() {
+        const Object& scene = game->GetWorld().SceneServices().Root();
+        return scene.Find("Shade")->Require<Renderer>().Alpha() == 0 &&
+               scene.Find("MainCamera")->Require<Camera>().Zoom() == 1;
+    }
+
+    Banner banner;
+};
+
+TEST_F(MenuTest, TheBannerStartsFromTheSecondLaunchOnAndOnlyAfterTheLogo) {
+    for (const int starts : {0, 1}) {
+        Start();
+        Open(LevelId::MenuMain);
+        EXPECT_EQ(banner.starts, starts);
+    }
+    Open(LevelId::MenuChoose);
+    Open(LevelId::MenuMain);
+    EXPECT_EQ(banner.starts, 1);
+}
+
+TEST_F(MenuTest, TheTourIsGivenOnceAndTipsTakeTurns) {
+    Start();
+    Open(LevelId::MenuChoose);
+    for (const int page : {1, 2, 0}) {
+        EXPECT_FALSE(IsInputEnabled());
+        ASSERT_TRUE(game->WaitUntil([&] { return Page() == page; }, 3));
+    }
+    game->Wait(4);
+    EXPECT_TRUE(IsInputEnabled());
+    EXPECT_EQ(sounds.played.count("menuChoose_tip1"), 1);
+    EXPECT_EQ(sounds.played.count("menuChoose_tip2"), 1);
+
+    Start();
+    Open(LevelId::MenuChoose);
+    EXPECT_TRUE(IsInputEnabled());
+}
+
+TEST_F(MenuTest, AFlingTurnsOnePageAndASlowDragSettlesOnTheNearest) {
+    OpenChoiceOn(LocationId::Suburb);
+    struct Swipe {
+        float pixels, seconds;
+        int page;
+    };
+    for (const Swipe swipe :
+         {Swipe{-150, 0.3f, 1}, {-200, 0.1f, 2}, {450, 1, 1}, {200, 0.1f, 0}, {200, 0.1f, 0}}) {
+        game->Drag({512, 300}, {512 + swipe.pixels, 300}, swipe.seconds);
+        game->Wait(0.5f);
+        EXPECT_EQ(Page(), swipe.page);
+        EXPECT_TRUE(IsInputEnabled()) << "a drag is no tap";
+    }
+}
+
+TEST_F(MenuTest, TheComingSoonPanelBrightensAgainAndLeadsBackToTheFirstPage) {
+    OpenChoiceOn(LocationId::ComingSoonDashy);
+    game->Tap("ComingSoonDashy");
+    game->Wait(4);
+    EXPECT_TRUE(IsBrightAndUnzoomed());
+    game->Tap("Close");
+    game->Wait(1);
+    EXPECT_EQ(Page(), 0);
+    EXPECT_TRUE(IsInputEnabled());
+}
+
+TEST_F(MenuTest, ALocationThatIsOpenedByAdsWaitsForItsReward) {
+    terms.type = MonetizationType::CustomPriority2;
+    OpenChoiceOn(LocationId::Suburb);
+    game->Tap("Suburb");
+    game->Wait(3);
+    EXPECT_EQ(ads.rewardTag, "RewardForLocationSuburb");
+    EXPECT_FALSE(game->Get<LevelChanger>().IsLoadingStarted());
+    ads.reward();
+    EXPECT_TRUE(game->Get<LevelChanger>().IsLoadingStarted());
+}
+
+} // namespace
+} // namespace wisp

@@ -1,0 +1,82 @@
+#include "city/moves/LocationTransitionController.h"
+#include "city/street/StreetGame.h"
+#include "framework/ui/widgets/ProgressBar.h"
+
+namespace wisp {
+namespace {
+
+using MovesTest = StreetGame;
+
+TEST_F(MovesTest, TheEarlyMoveDependsOnTheMonetisationAndTheRoundsEndDoesNot) {
+    using enum LocationId;
+    using enum MonetizationType;
+    Start();
+    Enter();
+    for (const auto& [type, from, events, to] : {std::tuple{AdsPriority, Avenue, 3, None},
+                                                 {Unknown, Avenue, 3, Suburb},
+                                                 {CustomPriority2, Suburb, 3, Docks},
+                                                 {AdsPriorityInter, Suburb, 3, Docks},
+                                                 {AdsPriorityReward, Suburb, 3, Docks},
+                                                 {TeacherApproved, Suburb, 3, None},
+                                                 {AdsPriority, Docks, 18, Avenue},
+                                                 {Unknown, Avenue, 12, None}}) {
+        terms.type = type;
+        EXPECT_EQ(game->Get<LocationTransitionController>().TransitionLocation(from, events), to);
+    }
+}
+
+TEST_F(MovesTest, TwoRequestsMoveOnceAfterThePopup) {
+    game.WriteResource("Locations/Suburb/LocationRoot.json",
+                       R"({ "template": "Locations/Avenue/LocationRoot" })");
+    StartPastTheSuperEvent();
+    Data().completedGameEvents = 9;
+    Enter();
+    for (int request = 0; request < 2; ++request) {
+        game->Get<LocationTransitionController>().MakeTransition();
+        game->Wait(1);
+    }
+    EXPECT_THAT(game->Get<PopupManager>().OpenedPopupIds(), testing::ElementsAre(PopupId::SuperEventFire));
+    game->Back();
+    game->Wait(4);
+    EXPECT_EQ(game->Get<ISessionService>().SelectedLocation(), LocationId::Suburb);
+    EXPECT_EQ(Data().superEventState, SuperEventState::start);
+}
+
+TEST_F(MovesTest, TheBarGrowsFromWhatItLastShowed) {
+    StartPastTheSuperEvent();
+    PlayCycle();
+    Prefs().SetFloat("CACHED_VALUE_AVENUE_0", 1);
+    const EventId won = NextCycle().front();
+    Locations().CompleteEvent(won);
+    ComeBackFrom(won);
+    const auto bars = game->FindAll<LinearProgressBar>();
+    ASSERT_EQ(bars.size(), 3);
+    EXPECT_EQ(bars[0]->VisualValue(), 1);
+    EXPECT_EQ(bars[1]->VisualValue(), 0);
+    game->Wait(4);
+    EXPECT_FLOAT_EQ(bars[1]->VisualValue(), 1.0f / 3);
+    EXPECT_EQ(bars[2]->VisualValue(), 0);
+}
+
+TEST_F(MovesTest, EachAdCountsOnceAndAnEarlyCloseStillUnlocks) {
+    Start();
+    Enter();
+    int& watched = Locations().GetLocationData(LocationId::Suburb)->unlockForAdsCounter;
+    int unlocks = 0;
+    game->Get<PopupManager>().ShowPopup(PopupId::SuburbOpenForAds, {},
+                                        {Callback<>(this, [&] { ++unlocks; })});
+    ads.loaded = true;
+    for (int ad = 1; ad <= 3; ++ad) {
+        game->Wait(2.5f);
+        game->Tap("WatchAd");
+        ads.OnClosed("", AdType::Interstitial);
+        ads.OnClosed("", AdType::Interstitial);
+        EXPECT_EQ(watched, ad);
+    }
+    game->Tap("Close");
+    game->Wait(3);
+    EXPECT_EQ(unlocks, 1);
+}
+
+} // namespace
+} // namespace wisp
