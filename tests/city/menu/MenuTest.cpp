@@ -1,3 +1,4 @@
+#include "audio/SoundManager.h"
 #include "city/menu/MenuChooseScroll.h"
 #include "city/street/StreetGame.h"
 #include "engine/graphics/Renderer.h"
@@ -68,6 +69,23 @@ TEST_F(MenuTest, TheTourIsGivenOnceAndTipsTakeTurns) {
     Start();
     Open(LevelId::MenuChoose);
     EXPECT_TRUE(IsInputEnabled());
+}
+
+TEST_F(MenuTest, ThePlaySignPulsesForAnIdleChild) {
+    OpenChoiceOn(LocationId::Docks);
+    const Transform& sign = game->GetWorld().SceneServices().Root().Find("Docks/Sign")->GetTransform();
+    EXPECT_TRUE(game->WaitUntil([&] { return sign.LocalScale().x > 1.1f; }, 3));
+}
+
+TEST_F(MenuTest, AStreetPlaysItsWaitingTuneOnlyBetweenCycles) {
+    StartPastTheSuperEvent();
+    Enter();
+    EXPECT_TRUE(game->Get<SoundManager>().IsPlayed("m_avenueWaiting"));
+    NextCycle();
+    Enter();
+    const SoundManager& music = game->Get<SoundManager>();
+    EXPECT_FALSE(music.IsPlayed("m_avenueWaiting"));
+    EXPECT_NE(music.IsPlayed("m_avenue1"), music.IsPlayed("m_avenue2"));
 }
 
 TEST_F(MenuTest, AFlingTurnsOnePageAndASlowDragSettlesOnTheNearest) {

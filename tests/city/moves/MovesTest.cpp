@@ -36,7 +36,8 @@ TEST_F(MovesTest, TwoRequestsMoveOnceAfterThePopup) {
         game->Wait(1);
     }
     EXPECT_THAT(game->Get<PopupManager>().OpenedPopupIds(), testing::ElementsAre(PopupId::SuperEventFire));
-    game->Back();
+    game->Wait(4);
+    game->Tap("Start");
     game->Wait(4);
     EXPECT_EQ(game->Get<ISessionService>().SelectedLocation(), LocationId::Suburb);
     EXPECT_EQ(Data().superEventState, SuperEventState::start);
