@@ -31,6 +31,7 @@ TEST_F(MovesTest, TwoRequestsMoveOnceAfterThePopup) {
     StartPastTheSuperEvent();
     Data().completedGameEvents = 9;
     Enter();
+    AwaitInput();
     for (int request = 0; request < 2; ++request) {
         game->Get<LocationTransitionController>().MakeTransition();
         game->Wait(1);
