@@ -1,6 +1,9 @@
 #include "PromoGame.h"
+#include "autoplay/GamePlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "framework/neighbours/IBannerPause.h"
+#include "framework/scenes/LevelChanger.h"
+#include "framework/ui/popups/PopupManager.h"
 #include "kova/crosspromo/gift/BigIconController.h"
 #include "kova/crosspromo/icons/CrosspromoIconButtons.h"
 #include "kova/crosspromo/icons/CrosspromoIconDebugMode.h"
@@ -87,6 +90,27 @@ TEST_F(CrosspromoIconsTest, AButtonTakesItsPlaceAtItsOwnWidthAndCountsItsShows) 
     game->Wait(0.3f);
     EXPECT_FALSE(button.CheckForShow()) << "its one show is used up";
     EXPECT_FALSE(button.GetObject().IsActive());
+}
+
+TEST_F(CrosspromoIconsTest, TheMainMenuAndTheWinPopupHaveAnIconButNotOutOfTheBox) {
+    for (const bool served : {true, false}) {
+        RunAsOldHand();
+        ASSERT_TRUE(game->WaitUntil([this] { return CanTap("Play"); }, 20));
+        // The first time, the menu may have come before the downloads.
+        game->Get<LevelChanger>().StartLoadLevel(LevelId::MenuMain, true);
+        game->Wait(6);
+        EXPECT_EQ(CanTap("PromoIcon"), served);
+
+        GamePlayer(*game).Open(EventId::Loc1Tibbo);
+        game->Wait(1);
+        game->Get<PopupManager>().ShowPopup(PopupId::Win);
+        game->Wait(4);
+        EXPECT_EQ(CanTap("PromoIcon"), served);
+
+        game.Quit();
+        game.Set("dataServer", "");
+        remove_all(game.Data("AppCache/KOVA"));
+    }
 }
 
 TEST_F(CrosspromoIconsTest, TheGiftComesWhenItIsDueAndHoldsTheBannerBackUntilItIsClosed) {
