@@ -4,8 +4,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Cameras.h"
 #include "framework/tutorial/AbstractTutorialObject.h"
-#include "framework/tutorial/ITutor.h"
 #include "framework/tutorial/Shadow.h"
+#include "framework/tutorial/tutors/DragAndDropTutor.h"
+#include "framework/tutorial/tutors/SwypeTutor.h"
+#include "framework/tutorial/tutors/TapTutor.h"
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
@@ -20,9 +22,9 @@ void TutorialController::Describe(Fields& fields) {
         .Authored("tutorialEnabled", _tutorialEnabled)
         .Authored("isSyncCameras", _isSyncCameras)
         .Required("shadow", _shadow)
-        .Authored("tapTutor", _tapTutor)
-        .Authored("dragAndDropTutor", _dragAndDropTutor)
-        .Authored("swypeTutor", _swypeTutor)
+        .Required("tapTutor", _tapTutor)
+        .Required("dragAndDropTutor", _dragAndDropTutor)
+        .Required("swypeTutor", _swypeTutor)
         .Required("tutorialCamera", _tutorialCamera);
 }
 
@@ -132,9 +134,9 @@ void TutorialController::FollowCamera() {
     const float zoom = _syncTargetCamera->Zoom();
     _tutorialCamera->GetTransform().SetPosition(_syncTargetCamera->GetTransform().Position());
     _tutorialCamera->SetZoom(zoom);
-    for (ITutor* tutor : {TapTutor(), DragAndDropTutor(), SwypeTutor()})
-        if (tutor)
-            tutor->SyncScale(zoom);
+    _tapTutor->SyncScale(zoom);
+    _dragAndDropTutor->SyncScale(zoom);
+    _swypeTutor->SyncScale(zoom);
 }
 
 } // namespace wisp

@@ -9,9 +9,11 @@ namespace wisp {
 class AbstractTutorialObject;
 class Camera;
 class Cameras;
-class ITutor;
+class DragAndDropTutor;
 class PopupManager;
 class Shadow;
+class SwypeTutor;
+class TapTutor;
 
 /// Shows one of a scene's hints at a time: that of the first registered object which is ready.
 class TutorialController : public Component, public IInitializable, public IDisposable {
@@ -55,10 +57,9 @@ public:
     void ResetCamera();
 
     Shadow& GetShadow() const { return *_shadow; }
-    // Null where the template has none.
-    ITutor* TapTutor() const { return _tapTutor; }
-    ITutor* DragAndDropTutor() const { return _dragAndDropTutor; }
-    ITutor* SwypeTutor() const { return _swypeTutor; }
+    wisp::TapTutor& TapTutor() const { return *_tapTutor; }
+    wisp::DragAndDropTutor& DragAndDropTutor() const { return *_dragAndDropTutor; }
+    wisp::SwypeTutor& SwypeTutor() const { return *_swypeTutor; }
 
 protected:
     void FrameUpdate() override;
@@ -73,9 +74,9 @@ private:
     bool _enabledWithPopups = false;
     int _wrongActionsCount = 3;
     Handle<Shadow> _shadow;
-    Handle<ITutor> _tapTutor;
-    Handle<ITutor> _dragAndDropTutor;
-    Handle<ITutor> _swypeTutor;
+    Handle<wisp::TapTutor> _tapTutor;
+    Handle<wisp::DragAndDropTutor> _dragAndDropTutor;
+    Handle<wisp::SwypeTutor> _swypeTutor;
     Handle<Camera> _tutorialCamera;
 
     Handle<Camera> _syncTargetCamera;
