@@ -1,3 +1,4 @@
+#include "Languages.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Resources.h"
 #include "framework/device/graphics/GraphicPlatformController.h"
@@ -168,6 +169,7 @@ TEST_F(AssetBundlesTest, AHostileDescriptionIsNeitherDownloadedNorDeleted) {
 }
 
 TEST_F(AssetBundlesTest, TheVoicesFollowTheLanguage) {
+    OfferFourLanguages(game);
     game.Start().Get<ILocalizationController>().LocalizationChange("en", true); // There is no list yet.
     const Resources& resources = game->Get<Resources>();
     const std::string clip = resources.Read(resources.List("Sounds", ".opus").at(0));

@@ -41,8 +41,8 @@ struct WebLoaderTest : Test, Owner {
     KovaWebLoader& Loader() { return game->Get<KovaWebLoader>(); }
 
     DataServer server;
-    TestGame game;
     std::vector<std::string> log;
+    TestGame game;
 };
 
 TEST_F(WebLoaderTest, TriesCdnThenKovaThenTheRegionsServerUnderOneNumber) {

@@ -1,5 +1,6 @@
 #include "support/Monetization.h"
 
+#include "Languages.h"
 #include "framework/neighbours/IContentService.h"
 #include "framework/neighbours/ILocalizationController.h"
 #include "framework/neighbours/IMonetizationController.h"
@@ -15,6 +16,7 @@ constexpr const char* BuiltIn = "KOVA/Android/MonetizationData.json";
 
 TEST(MonetizationController, PicksByLanguageWhenDataArrivesAndOnlyThen) {
     TestGame game;
+    OfferFourLanguages(game);
     game.WriteResource(BuiltIn, R"({"Default": {"MonetizationType": "NoAds"}, "List": [
         {"LanguageCode": "en", "MonetizationType": "AdsPriority"},
         {"LanguageCode": "ru", "MonetizationType": "TeacherApproved"}]})");

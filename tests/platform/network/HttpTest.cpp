@@ -1,6 +1,7 @@
 #include "engine/network/Http.h"
 
 #include "platform/desktop/network/CurlHttpClient.h"
+#include "serve/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -25,8 +26,8 @@ public:
     }
     ~Serving() { _server.stop(); }
 
-    std::string Url(const std::string& path, const std::string& start = "http://127.0.0.1") const {
-        return start + ":" + std::to_string(_port) + path;
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
     }
 
 private:
@@ -112,20 +113,8 @@ TEST_F(HttpTest, WhatIsRefusedOrBreaksOffIsANetworkErrorWithNoBody) {
 }
 
 TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("127.0.0.1"), -1,
-                               -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    httplib::SSLServer impostor(certificate.get(), key.get());
-    const Serving secure(impostor);
-
-    const HttpResponse response = Fetch({secure.Url("/", "https://127.0.0.1")});
+    const LoopbackServer impostor(LoopbackServer::SampleFile, {.selfSigned = true});
+    const HttpResponse response = Fetch({impostor.Url()});
     EXPECT_TRUE(response.IsNetworkError());
     EXPECT_THAT(response.error, HasSubstr("self-signed"));
 }
