@@ -9,6 +9,10 @@
 #include "platform/standins/RecordingUrlOpener.h"
 #include "platform/standins/RecordingVibrator.h"
 #include "platform/standins/WindowDialog.h"
+#include "platform/standins/ads/ConsentStandIn.h"
+#include "platform/standins/ads/DirectAdsStandIn.h"
+#include "platform/standins/ads/MediatedAdsStandIn.h"
+#include "platform/standins/ads/TestAdCard.h"
 
 namespace wisp {
 
@@ -20,9 +24,14 @@ void StandInsInstaller::Install(Container& container) {
         .As<INotificationCenter>();
     container.Bind<RecordingUrlOpener>(journals / "urls.jsonl").As<IUrlOpener>();
     container.Bind<RecordingVibrator>(journals / "vibration.jsonl").As<IVibrator>();
+    container.Bind<ConsentStandIn>(journals / "ads.jsonl").As<IConsentLibrary>();
+    container.Bind<DirectAdsStandIn>(journals / "ads.jsonl").As<IDirectAdsLibrary>();
+    container.Bind<MediatedAdsStandIn>(journals / "ads.jsonl").As<IMediatedAdsLibrary>();
+    container.Instantiate("Device/SystemCamera");
     container.Bind<LinkNotice>().FromTemplate("Device/LinkNotice").Eager();
     // In this order they get the back key.
     container.Bind<WindowDialog>().FromTemplate("Device/Dialog").As<INativeDialog>().Eager();
+    container.Bind<TestAdCard>().FromTemplate("Device/TestAdCard").Eager();
     container.Bind<DesktopKeyboard>().As<IScreenKeyboard>();
 }
 
