@@ -19,7 +19,10 @@ AdvertismentController::AdvertismentController()
 AdvertismentController::~AdvertismentController() = default;
 
 void AdvertismentController::Describe(Fields& fields) {
-    fields.Injected(_debugService).Injected(_contentService).InjectedIfBound(_adBehavior).Injected(_dispatcher);
+    fields.Injected(_debugService)
+        .Injected(_contentService)
+        .InjectedIfBound(_adBehavior)
+        .Injected(_dispatcher);
 }
 
 void AdvertismentController::Initialize() {
@@ -39,8 +42,8 @@ void AdvertismentController::Relay(Event<Args...>& event, F raise) {
     });
 }
 
-void AdvertismentController::Relay(Event<const std::string&, AdType>& from, Event<const std::string&, AdType>& to,
-                                   const char* what) {
+void AdvertismentController::Relay(Event<const std::string&, AdType>& from,
+                                   Event<const std::string&, AdType>& to, const char* what) {
     Relay(from, [this, &to, what](const std::string& id, AdType adType) {
         _debugService->Log(AdsLogTag, fmt::format("{} {}: {}", id, what, NameOf(adType)));
         to(id, adType);
@@ -58,7 +61,8 @@ void AdvertismentController::RelayEvents() {
         OnAdvertismentInit(id);
     });
     Relay(_adBehavior->OnFailedLoad, [this](const std::string& id, AdType adType, const std::string& error) {
-        _debugService->Log(AdsLogTag, fmt::format("{} on failed load: {} with error: {}", id, NameOf(adType), error));
+        _debugService->Log(AdsLogTag,
+                           fmt::format("{} on failed load: {} with error: {}", id, NameOf(adType), error));
         OnFailedLoad(id, adType);
     });
     Relay(_adBehavior->OnShowed, [this](const std::string& id, AdType adType, const std::string& tag) {

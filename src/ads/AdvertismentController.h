@@ -49,7 +49,8 @@ private:
     template <class... Args, class F>
     void Relay(Event<Args...>& event, F raise);
     /// For the events that carry just a zone and a kind of ad.
-    void Relay(Event<const std::string&, AdType>& from, Event<const std::string&, AdType>& to, const char* what);
+    void Relay(Event<const std::string&, AdType>& from, Event<const std::string&, AdType>& to,
+               const char* what);
 
     IDebugService* _debugService = nullptr;
     IContentService* _contentService = nullptr;

@@ -1,5 +1,6 @@
 #include "app/CommonSubmoduleInstaller.h"
 
+#include "ads/consent/UMPController.h"
 #include "app/CommonBindExecutionOrder.h"
 #include "engine/core/Container.h"
 #include "engine/device/Application.h"
@@ -31,6 +32,7 @@ void CommonSubmoduleInstaller::Install(Container& container) {
     container.Bind<DebugService>().As<IDebugService>();
 
     // Consent
+    UMPInstaller::Install(container);
 
     // Credits
     container.Bind<AuthorsListHolder>();

@@ -1,5 +1,7 @@
 #include "app/GlobalInstaller.h"
 
+#include "ads/AdvertismentInstaller.h"
+#include "ads/rules/AdsServices.h"
 #include "app/CommonSubmoduleInstaller.h"
 #include "app/KovaInstaller.h"
 #include "app/interim/Interim.h"
@@ -51,7 +53,7 @@ void GlobalInstaller::Install(Container& container) {
     ContentServiceInstaller::InstallBindings(container);
 
     // Ads
-    Interim::InstallAds(container);
+    AdvertismentInstaller<AdvertismentController, WithOutConsent>::Install(container, false);
 
     // Remote data, mediation and cross-promotion
     KovaInstaller::Install(container);
@@ -79,7 +81,7 @@ void GlobalInstaller::Install(Container& container) {
 
     // The city's tuning, progress and cycles
     container.Bind<GameSettings::Settings>();
-    container.Bind<UserData::User>().As<IGameCycleCounter>();
+    container.Bind<UserData::User>().As<IGameCycleCounter, ICompletedEventsCounter>();
     container.Bind<LocationService>().As<ILocationService>();
     container.Bind<Generators::Generator>();
 
@@ -87,7 +89,7 @@ void GlobalInstaller::Install(Container& container) {
     ArchitectureServicesInstaller::Install(container);
 
     // The ads after a game
-    Interim::InstallAdsServices(container);
+    container.Bind<AdsServices>().As<IAdsServices>();
 
     // Rewards
     container.Bind<RewardsController>();

@@ -1,7 +1,7 @@
 #include "app/KovaInstaller.h"
 
+#include "ads/mediation/MediationInstaller.h"
 #include "engine/core/Container.h"
-#include "kova/AdsSettings.h"
 #include "kova/KovaController.h"
 #include "kova/YoutubeController.h"
 #include "kova/crosspromo/CrosspromoInstaller.h"
@@ -19,14 +19,12 @@ void KovaInstaller::Install(Container& container) {
     container.Bind<AssetBundleStore>();
     container.Bind<KovaLoadersFactory>();
     container.Bind<KovaController>();
-    container.Bind<AdsSettings>().As<IAdsSettings>();
 
     // Mediation
+    MediationInstaller::Install(container);
 
     // Cross-promotion
     CrosspromoInstaller::Install(container, "Crosspromo/Canvas");
-
-    // The mediation's optional parts
 
     // The video channel
     container.Bind<YoutubeController>();

@@ -33,14 +33,16 @@ protected:
     }
 
     void Switch(const std::string& statuses) {
-        game.WriteResource("KOVA/Android/AppInfo.json", R"({"MediationModulesStatuses": {)" + statuses + "}}");
+        game.WriteResource("KOVA/Android/AppInfo.json",
+                           R"({"MediationModulesStatuses": {)" + statuses + "}}");
     }
     /// A zone is "Network:id", or just the id of an AdMob zone.
     void Zones(AdType adType, const Strings& zones) {
         Json list = Json::array();
         for (const std::string& zone : zones) {
             const size_t colon = zone.find(':');
-            list.push_back({{"Network", colon == zone.npos ? "AdMob" : zone.substr(0, colon)}, {"ZoneId", zone.substr(colon + 1)}});
+            list.push_back({{"Network", colon == zone.npos ? "AdMob" : zone.substr(0, colon)},
+                            {"ZoneId", zone.substr(colon + 1)}});
         }
         data["AdTypesData"].push_back({{"AdType", NameOf(adType)}, {"ZonesData", list}});
     }
@@ -73,13 +75,16 @@ protected:
     void Settle() { game->Wait(0.25f); }
 
     void SetAll(const std::string& script) { game->Get<AppSettings>().Set("ads", script); }
-    void Script(const std::string& zoneId, AdScript script) { game->Get<DirectAdsStandIn>().SetScript(zoneId, script); }
+    void Script(const std::string& zoneId, AdScript script) {
+        game->Get<DirectAdsStandIn>().SetScript(zoneId, script);
+    }
     void CloseCard() {
         game->Tap("CloseAd");
         Settle();
     }
     void WatchCard() {
-        ASSERT_TRUE(game->WaitUntil([this] { return IsCardUp() && !game->Get<TestAdCard>().IsRewardPending(); }));
+        ASSERT_TRUE(
+            game->WaitUntil([this] { return IsCardUp() && !game->Get<TestAdCard>().IsRewardPending(); }));
         CloseCard();
     }
 
@@ -126,7 +131,8 @@ private:
         Ads().OnRewardRecieved.Subscribe(this, [this](const std::string& id, const std::string& tag) {
             events.push_back("reward " + id + tag);
         });
-        game->Get<IDebugService>().OnRawLog.Subscribe(this, [this](const LogMessage& line) { log.push_back(line.message); });
+        game->Get<IDebugService>().OnRawLog.Subscribe(
+            this, [this](const LogMessage& line) { log.push_back(line.message); });
     }
 };
 

@@ -37,7 +37,8 @@ TEST_F(Consent, AFailedStepIsTriedAgainEveryFiveSeconds) {
     const std::pair<const char*, const char*> cases[] = {
         {"fail", "Failed to update consent information with error: Scripted failure, retry within 5 seconds"},
         {"failToLoadForm", "Failed to load consent form with error: unknown error, retry within 5 seconds"},
-        {"failToShowForm", "Failed to show consent form with error: Scripted failure, retry within 5 seconds"},
+        {"failToShowForm",
+         "Failed to show consent form with error: Scripted failure, retry within 5 seconds"},
     };
     for (const auto& [script, line] : cases) {
         game.Set("consent", script);

@@ -40,7 +40,8 @@ TEST_F(DirectNetwork, AFailedShowFallsToTheNextLoadedZoneWithItsTag) {
     Settle();
     EXPECT_TRUE(IsMuted());
     WatchCard();
-    EXPECT_THAT(TakeEvents(), ElementsAre("failed AdMob<a>", "showed AdMob<b>Tag", "reward AdMob<b>Tag", "closed AdMob<b>"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("failed AdMob<a>", "showed AdMob<b>Tag", "reward AdMob<b>Tag",
+                                          "closed AdMob<b>"));
     EXPECT_FALSE(IsMuted());
 
     Ads().Show(Rewarded, "");
@@ -85,8 +86,9 @@ TEST_F(MediatedNetwork, IsToldOfTheChildBeforeItStarts) {
     for (const Json& entry : JournalOf(game, "ads"))
         if (entry["library"] == "mediated")
             calls.push_back(entry.value("value", "") == "true" ? entry["key"] : entry["call"]);
-    EXPECT_THAT(calls, ElementsAre("SetConsent", "is_deviceid_optout", "is_child_directed", "do_not_sell", "AdMob_TFCD", "AdMob_TFUA",
-                                   "InMobi_AgeRestricted", "Vungle_coppa", "UnityAds_coppa", "ValidateIntegration", "SetMetaData", "Init"));
+    EXPECT_THAT(calls, ElementsAre("SetConsent", "is_deviceid_optout", "is_child_directed", "do_not_sell",
+                                   "AdMob_TFCD", "AdMob_TFUA", "InMobi_AgeRestricted", "Vungle_coppa",
+                                   "UnityAds_coppa", "ValidateIntegration", "SetMetaData", "Init"));
     EXPECT_EQ(Calls("SetConsent").at(0)["consent"], false);
     game->SetPaused(true);
     EXPECT_EQ(Calls("SetApplicationPaused").at(0)["paused"], true);
@@ -100,7 +102,8 @@ TEST_F(MediatedNetwork, TwoZonesShareALoadButOneAdCountsOnce) {
     Settle();
     game->Tap("AdCard");
     CloseCard();
-    EXPECT_THAT(TakeEvents(), ElementsAre("showed IronSourceMediation<1>", "clicked IronSourceMediation<1>", "closed IronSourceMediation<1>"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("showed IronSourceMediation<1>", "clicked IronSourceMediation<1>",
+                                          "closed IronSourceMediation<1>"));
 
     // The reward comes a frame after the close.
     auto& suite = game->Get<IMediationTestSuiteController>();
@@ -109,7 +112,8 @@ TEST_F(MediatedNetwork, TwoZonesShareALoadButOneAdCountsOnce) {
     game->Back();
     game->Get<IMediatedAdsLibrary>().OnRewarded({});
     Settle();
-    EXPECT_THAT(events, ElementsAre("showed IronSourceMediation<2>", "reward IronSourceMediation<2>", "closed IronSourceMediation<2>"));
+    EXPECT_THAT(events, ElementsAre("showed IronSourceMediation<2>", "reward IronSourceMediation<2>",
+                                    "closed IronSourceMediation<2>"));
 }
 
 TEST_F(MediatedNetwork, ItsBannerWaitsForTheRotationAndStaysLoaded) {

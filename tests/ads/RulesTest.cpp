@@ -100,7 +100,8 @@ TEST_F(Rules, OfTwoKindsTheSecondShowsWhenTheFirstFails) {
     Script("video", AdScript::failToShow);
     Ads().Show(Rewarded, Interstitial, "Tag");
     Settle();
-    EXPECT_THAT(events, ElementsAre("failed AdMob<video>", "failed RewardedWaterfall", "showed AdMob<inter>Tag"));
+    EXPECT_THAT(events,
+                ElementsAre("failed AdMob<video>", "failed RewardedWaterfall", "showed AdMob<inter>Tag"));
 }
 
 TEST_F(Rules, TheBannerRotatesEveryThirtyThreeSecondsAndLeavesWhenNoneIsLoaded) {
@@ -207,7 +208,9 @@ TEST_F(Rules, TheBackButtonsInterstitialIsRememberedUntilTheStreetIsLeft) {
 TEST_F(Rules, PremiumShowsOnlyWhatIsForcedAndAdsOnlyShowsAll) {
     for (const BuildType flavour : {BuildType::Premium, BuildType::AdsOnly}) {
         const bool hasAds = flavour == BuildType::AdsOnly;
-        game.rebind = [flavour](Container& container) { ContentServiceInstaller::InstallBindings(container, flavour); };
+        game.rebind = [flavour](Container& container) {
+            ContentServiceInstaller::InstallBindings(container, flavour);
+        };
         Start();
         game->Wait(61);
         EXPECT_EQ(Mediation().MediationBanner()->IsAvailable(), hasAds);

@@ -29,7 +29,8 @@ TEST_F(Admission, TakesOnlyTheZonesThatModeKeysAndSwitchesAllow) {
         {R"({"AdaptersData": null})", true, {"fill"}},
         {R"({})", false, {"fill"}},
     };
-    Zones(Interstitial, {"b", "IronSourceMediation:", " ", "Yandex:y", "CrosspromoBackFill:fill", "What:w", "a"});
+    Zones(Interstitial,
+          {"b", "IronSourceMediation:", " ", "Yandex:y", "CrosspromoBackFill:fill", "What:w", "a"});
     Zones(Interstitial, {"listedTwice"});
     const Json whole = data;
     for (const auto& [patch, thirdPartyAds, expected] : cases) {
@@ -47,8 +48,10 @@ TEST_F(Admission, TheTeacherApprovedModeMayEmptyTheBannerList) {
     Zones(Banner, {"banner"});
     Zones(Interstitial, {"inter"});
     for (const bool disabled : {true, false}) {
-        game.WriteResource("KOVA/Android/MonetizationData.json",
-                           fmt::format(R"({{"TeacherApproved": true, "TeacherApprovedSettings": {{"BannerDisabled": {}}}}})", disabled));
+        game.WriteResource(
+            "KOVA/Android/MonetizationData.json",
+            fmt::format(R"({{"TeacherApproved": true, "TeacherApprovedSettings": {{"BannerDisabled": {}}}}})",
+                        disabled));
         Start();
         EXPECT_EQ(Mediation().MediationBanner()->Zones().empty(), disabled);
         EXPECT_EQ(Mediation().MediationInterstitial()->Zones().size(), 1u);
@@ -68,14 +71,16 @@ TEST_F(Admission, HappensOnceAndAMissingKindOfAdStaysSilent) {
     EXPECT_EQ(Mediation().MediationReward(), nullptr);
     EXPECT_EQ(Calls("Initialize").size(), 1u);
     EXPECT_THAT(game->Get<IAdvertismentVersionHolder>().GetAdaptersVersions(),
-                ElementsAre(testing::Pair("IronSourceMediation", "1.0.0"), testing::Pair("AdMob", "1.0.0(stand-in)")));
+                ElementsAre(testing::Pair("IronSourceMediation", "1.0.0"),
+                            testing::Pair("AdMob", "1.0.0(stand-in)")));
 }
 
 TEST_F(Waterfall, LoadsInTheServersOrderUntilTwoZonesHoldAnAd) {
     Zones(Interstitial, {"a", "b", "c", "d"});
     StartNetworks();
     EXPECT_THAT(Calls("LoadInterstitial"), IsEmpty());
-    EXPECT_EQ(Logged("AdMob<d> on failed load: Interstitial with error: AdMob adapter not initialized success"), 1);
+    EXPECT_EQ(
+        Logged("AdMob<d> on failed load: Interstitial with error: AdMob adapter not initialized success"), 1);
 
     Script("a", AdScript::fail);
     Reload();
@@ -96,7 +101,8 @@ TEST_F(Waterfall, ASilentZoneCostsItsTimeOutAndIsThenPassedOver) {
     StartNetworks();
     Script("silent", AdScript::silent);
     const auto available = [this] {
-        return std::array{Zone(Banner, 1).IsLoaded(), Zone(Interstitial, 1).IsLoaded(), Zone(Rewarded, 1).IsLoaded()};
+        return std::array{Zone(Banner, 1).IsLoaded(), Zone(Interstitial, 1).IsLoaded(),
+                          Zone(Rewarded, 1).IsLoaded()};
     };
     Reload();
     Reload();
@@ -146,7 +152,8 @@ TEST_F(Waterfall, TheLoopComesRoundEveryThirtyToSixtySecondsButLoadsOnlyOnline) 
     game.Set("reachability", "none");
     Start();
     std::vector<double> passes{game->GetWorld().Time().Now()};
-    game->Get<IMediationTestSuiteController>().OnCache.Subscribe(this, [&] { passes.push_back(game->GetWorld().Time().Now()); });
+    game->Get<IMediationTestSuiteController>().OnCache.Subscribe(
+        this, [&] { passes.push_back(game->GetWorld().Time().Now()); });
     for (const bool online : {false, true}) {
         game->Get<AppSettings>().Set("reachability", online ? "carrier" : "none");
         const size_t before = passes.size();

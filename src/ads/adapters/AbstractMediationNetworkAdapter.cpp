@@ -20,7 +20,8 @@ void Adapter::InitInner() {
 }
 
 std::string Adapter::GetZoneIdString(const Zone* zoneData) const {
-    return zoneData ? fmt::format("{}<{}>", NameOf(Network()), zoneData->zoneId) : std::string(NameOf(Network()));
+    return zoneData ? fmt::format("{}<{}>", NameOf(Network()), zoneData->zoneId)
+                    : std::string(NameOf(Network()));
 }
 
 BannerEdge Adapter::GetBannerPosition(BannerPosition position) {
@@ -31,7 +32,8 @@ void Adapter::Loaded(const Zone& zoneData, AdType adType, const OptionalAdInfo& 
     _adBehavior->Loaded(GetZoneIdString(&zoneData), adType, adInfo);
 }
 
-void Adapter::FailedLoad(const Zone& zoneData, AdType adType, const std::string& error, const OptionalAdInfo& adInfo) {
+void Adapter::FailedLoad(const Zone& zoneData, AdType adType, const std::string& error,
+                         const OptionalAdInfo& adInfo) {
     _adBehavior->FailedLoad(GetZoneIdString(&zoneData), adType, error, adInfo);
 }
 

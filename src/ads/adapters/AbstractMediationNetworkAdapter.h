@@ -34,7 +34,8 @@ public:
     static BannerEdge GetBannerPosition(BannerPosition position);
 
     void Loaded(const Zone& zoneData, AdType adType, const OptionalAdInfo& adInfo = {});
-    void FailedLoad(const Zone& zoneData, AdType adType, const std::string& error, const OptionalAdInfo& adInfo = {});
+    void FailedLoad(const Zone& zoneData, AdType adType, const std::string& error,
+                    const OptionalAdInfo& adInfo = {});
     void Showed(const Zone& zoneData, AdType adType, const OptionalAdInfo& adInfo = {});
     void FailedShowed(const Zone& zoneData, AdType adType, const OptionalAdInfo& adInfo = {});
     void Clicked(const Zone& zoneData, AdType adType, const OptionalAdInfo& adInfo = {});

@@ -24,8 +24,10 @@ void AdMobBannerZone::Load() {
     if (!CheckInitialized() || !_adapter.CheckZoneId(_zoneData, "AdMobBanner"))
         return;
     Dispose();
-    const BannerSize size = _deviceInfo->DeviceType() == DeviceType::tablet ? BannerSize::Leaderboard : BannerSize::Standard;
-    _cachedBanner = _adapter.Library().CreateBanner(_zoneData.zoneId, {size, AdMobAdapter::GetBannerPosition(MediationSettings::BannerPosition)});
+    const BannerSize size =
+        _deviceInfo->DeviceType() == DeviceType::tablet ? BannerSize::Leaderboard : BannerSize::Standard;
+    _cachedBanner = _adapter.Library().CreateBanner(
+        _zoneData.zoneId, {size, AdMobAdapter::GetBannerPosition(MediationSettings::BannerPosition)});
     _cachedBanner->OnLoaded.Subscribe(this, &AdMobBannerZone::LoadedHandler);
     _cachedBanner->OnLoadFailed.Subscribe(this, &AdMobBannerZone::LoadFailedHandler);
     _cachedBanner->OnContentOpened.Subscribe(this, [this] { _adapter.Clicked(_zoneData, _adType); });
@@ -75,7 +77,8 @@ void AdMobBannerZone::Pause(bool status) {
 }
 
 void AdMobFullScreenZone::Load() {
-    if (!CheckInitialized() || !_adapter.CheckZoneId(_zoneData, IsRewarded() ? "AdMobReward" : "AdMobIntestitial"))
+    if (!CheckInitialized() ||
+        !_adapter.CheckZoneId(_zoneData, IsRewarded() ? "AdMobReward" : "AdMobIntestitial"))
         return;
     _isLoadingInProgress = true;
     if (IsRewarded())

@@ -17,7 +17,8 @@ public:
     MediationNetwork Network() const override { return MediationNetwork::CrosspromoFeatured; }
 };
 
-/// Wraps the cross-promotion ad of its network and kind. That loads by itself, so Load only says whether it has.
+/// Wraps the cross-promotion ad of its network and kind. That loads by itself, so Load only says whether it
+/// has.
 template <class Contract>
 class CrosspromoZone : public AbstractAdsZone<AbstractMediationNetworkAdapter, Contract> {
 public:
@@ -54,7 +55,9 @@ class CrosspromoFullScreenZone : public CrosspromoZone<IFullScreenZone> {
 public:
     using CrosspromoZone::CrosspromoZone;
 
-    void Show(const std::string&, Callback<> failedShowCallback) override { ShowAd(std::move(failedShowCallback)); }
+    void Show(const std::string&, Callback<> failedShowCallback) override {
+        ShowAd(std::move(failedShowCallback));
+    }
 };
 
 using BackFillBannerZone = CrosspromoBannerZone;

@@ -30,8 +30,8 @@ void IronSourceMediationAdapter::InitInner() {
 
 void IronSourceMediationAdapter::SetChildDirect() {
     _library->SetConsent(false);
-    for (const char* key : {"is_deviceid_optout", "is_child_directed", "do_not_sell", "AdMob_TFCD", "AdMob_TFUA",
-                            "InMobi_AgeRestricted", "Vungle_coppa", "UnityAds_coppa"})
+    for (const char* key : {"is_deviceid_optout", "is_child_directed", "do_not_sell", "AdMob_TFCD",
+                            "AdMob_TFUA", "InMobi_AgeRestricted", "Vungle_coppa", "UnityAds_coppa"})
         _library->SetMetaData(key, "true");
 }
 

@@ -20,8 +20,8 @@ public:
 
     IMediatedAdsLibrary& Library() const { return *_library; }
 
-    /// Every zone of a kind hears the library's events of that kind, so they need to know whose ad it is: that
-    /// of the zone which last began a show, also after it has closed.
+    /// Every zone of a kind hears the library's events of that kind, so they need to know whose ad it is:
+    /// that of the zone which last began a show, also after it has closed.
     void SetPresenter(AdType adType, const IAdsZone& zone) { _presenters[adType] = &zone; }
     const IAdsZone* Presenter(AdType adType) const;
 

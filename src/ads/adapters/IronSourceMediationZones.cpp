@@ -42,13 +42,18 @@ void IronSourceMediationZone<Contract>::ListenToLoads(AdEvents& events) {
 
 template <class Contract>
 void IronSourceMediationZone<Contract>::ListenToShows(AdEvents& events) {
-    ListenIfPresenter(events.OnOpened, [this](const AdInfo& adInfo) { this->_adapter.Showed(this->_zoneData, this->_adType, adInfo); });
-    ListenIfPresenter(events.OnClicked, [this](const AdInfo& adInfo) { this->_adapter.Clicked(this->_zoneData, this->_adType, adInfo); });
+    ListenIfPresenter(events.OnOpened, [this](const AdInfo& adInfo) {
+        this->_adapter.Showed(this->_zoneData, this->_adType, adInfo);
+    });
+    ListenIfPresenter(events.OnClicked, [this](const AdInfo& adInfo) {
+        this->_adapter.Clicked(this->_zoneData, this->_adType, adInfo);
+    });
     ListenIfPresenter(events.OnShowFailed, [this](const AdInfo& adInfo) { this->ShowFailed(adInfo); });
 }
 
 template <class Contract>
-void IronSourceMediationZone<Contract>::ListenIfPresenter(Event<const AdDetails&>& event, std::function<void(const AdInfo&)> handler) {
+void IronSourceMediationZone<Contract>::ListenIfPresenter(Event<const AdDetails&>& event,
+                                                          std::function<void(const AdInfo&)> handler) {
     event.Subscribe(this, [this, handler = std::move(handler)](const AdDetails& details) {
         if (this->_adapter.Presenter(this->_adType) == this)
             handler(IronSourceAdInfoExtensions::ToAdInfo(details));
@@ -75,7 +80,8 @@ void IronSourceMediationBannerZone::Load() {
     if (!CheckInitialized() || _isLoaded)
         return;
     _isLoadingInProgress = true;
-    Library().LoadBanner({BannerSize::Smart, _adapter.GetBannerPosition(MediationSettings::BannerPosition)}, _zoneData.zoneId);
+    Library().LoadBanner({BannerSize::Smart, _adapter.GetBannerPosition(MediationSettings::BannerPosition)},
+                         _zoneData.zoneId);
 }
 
 void IronSourceMediationBannerZone::Show(Callback<> failedShowCallback) {
@@ -121,7 +127,8 @@ void IronSourceMediationInterstitialZone::Show(const std::string&, Callback<> fa
 void IronSourceMediationRewardZone::OnInjected() {
     Library().OnRewardedVideoAvailability.Subscribe(this, [this](bool available) { _isLoaded = available; });
     ListenToShows(Library().rewardedVideo);
-    ListenIfPresenter(Library().OnRewarded, [this](const AdInfo& adInfo) { _adapter.RewardReceived(_zoneData, adInfo); });
+    ListenIfPresenter(Library().OnRewarded,
+                      [this](const AdInfo& adInfo) { _adapter.RewardReceived(_zoneData, adInfo); });
     ListenIfPresenter(Library().rewardedVideo.OnClosed, [this](const AdInfo& adInfo) {
         _isShowed = false;
         AfterUnscaled(LateRewardSeconds, [this, adInfo] { _adapter.Closed(_zoneData, _adType, adInfo); });

@@ -26,7 +26,8 @@ protected:
     void ListenToLoads(AdEvents& events);
     /// All but the close.
     void ListenToShows(AdEvents& events);
-    void ListenIfPresenter(Event<const IMediatedAdsLibrary::AdDetails&>& event, std::function<void(const AdInfo&)> handler);
+    void ListenIfPresenter(Event<const IMediatedAdsLibrary::AdDetails&>& event,
+                           std::function<void(const AdInfo&)> handler);
     void Present(Callback<> failedShowCallback);
 
     bool _isLoaded = false;

@@ -40,7 +40,8 @@ void UMPController::RequestConsentInformation() {
         return;
     _library->RaiseAdEventsOnMainThread();
     _debugService->Log(LogTag, "Starting consent information update");
-    _library->Update(_savesService->UserInfo().IsUnderConsentAge(), {this, &UMPController::InformationUpdatedHandler});
+    _library->Update(_savesService->UserInfo().IsUnderConsentAge(),
+                     {this, &UMPController::InformationUpdatedHandler});
 }
 
 void UMPController::ResetConsentInformation() {

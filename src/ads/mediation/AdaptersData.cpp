@@ -24,19 +24,28 @@ std::unique_ptr<IAdsZone> CreateZone(Container& container, AbstractMediationNetw
 
 template <class Adapter, class Banner, class Interstitial, class Rewarded>
 constexpr AdaptersData::Network Built(MediationNetwork network, std::string_view adapterName) {
-    return {network, adapterName, &AddAdapter<Adapter>, &CreateZone<Banner>, &CreateZone<Interstitial>, &CreateZone<Rewarded>};
+    return {network,
+            adapterName,
+            &AddAdapter<Adapter>,
+            &CreateZone<Banner>,
+            &CreateZone<Interstitial>,
+            &CreateZone<Rewarded>};
 }
 
 constexpr AdaptersData::Network Networks[] = {
-    Built<BackFillAdapter, BackFillBannerZone, BackFillInterstitialZone, BackFillRewardedZone>(MediationNetwork::CrosspromoBackFill, "BackFillAdapter"),
-    Built<FeaturedAdapter, FeaturedBannerZone, FeaturedInterstitialZone, FeaturedRewardZone>(MediationNetwork::CrosspromoFeatured, "FeaturedAdapter"),
+    Built<BackFillAdapter, BackFillBannerZone, BackFillInterstitialZone, BackFillRewardedZone>(
+        MediationNetwork::CrosspromoBackFill, "BackFillAdapter"),
+    Built<FeaturedAdapter, FeaturedBannerZone, FeaturedInterstitialZone, FeaturedRewardZone>(
+        MediationNetwork::CrosspromoFeatured, "FeaturedAdapter"),
     {MediationNetwork::Yandex, "YandexAdapter"},
-    Built<AdMobAdapter, AdMobBannerZone, AdMobInterstitialZone, AdMobRewardZone>(MediationNetwork::AdMob, "AdMobAdapter"),
+    Built<AdMobAdapter, AdMobBannerZone, AdMobInterstitialZone, AdMobRewardZone>(MediationNetwork::AdMob,
+                                                                                 "AdMobAdapter"),
     {MediationNetwork::UnityAds, "UnityAdsAdapter"},
     {MediationNetwork::IronSource, "IronSourceAdapter"},
     {MediationNetwork::Kidoz, "KidozAdapter"},
     {MediationNetwork::Vungle, "VungleAdapter"},
-    Built<IronSourceMediationAdapter, IronSourceMediationBannerZone, IronSourceMediationInterstitialZone, IronSourceMediationRewardZone>(MediationNetwork::IronSourceMediation, "IronSourceMediationAdapter"),
+    Built<IronSourceMediationAdapter, IronSourceMediationBannerZone, IronSourceMediationInterstitialZone,
+          IronSourceMediationRewardZone>(MediationNetwork::IronSourceMediation, "IronSourceMediationAdapter"),
     {MediationNetwork::AdMobMediation, "AdMobMediationAdapter"},
 };
 
@@ -51,10 +60,14 @@ AdaptersData::ZoneType AdaptersData::GetZoneType(MediationNetwork network, AdTyp
     if (found == std::end(Networks))
         return nullptr;
     switch (adType) {
-    case AdType::Banner: return found->banner;
-    case AdType::Interstitial: return found->interstitial;
-    case AdType::Rewarded: return found->rewarded;
-    default: return nullptr;
+    case AdType::Banner:
+        return found->banner;
+    case AdType::Interstitial:
+        return found->interstitial;
+    case AdType::Rewarded:
+        return found->rewarded;
+    default:
+        return nullptr;
     }
 }
 

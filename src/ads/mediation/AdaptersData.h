@@ -14,7 +14,8 @@ class Object;
 /// Every network that the mediation data may name, and the classes that this build has for it.
 struct AdaptersData {
     using AdapterType = AbstractMediationNetworkAdapter& (*)(Object& object);
-    using ZoneType = std::unique_ptr<IAdsZone> (*)(Container&, AbstractMediationNetworkAdapter&, MediationZoneDataProxy, AdType);
+    using ZoneType = std::unique_ptr<IAdsZone> (*)(Container&, AbstractMediationNetworkAdapter&,
+                                                   MediationZoneDataProxy, AdType);
 
     /// A network that is not built has only its name.
     struct Network {

@@ -25,14 +25,21 @@ public:
 
     // For the adapters: each raises its event.
     void Loaded(const std::string& id, AdType adType, const OptionalAdInfo& = {}) { OnLoaded(id, adType); }
-    void FailedLoad(const std::string& id, AdType adType, const std::string& error, const OptionalAdInfo& = {}) {
+    void FailedLoad(const std::string& id, AdType adType, const std::string& error,
+                    const OptionalAdInfo& = {}) {
         OnFailedLoad(id, adType, error);
     }
-    void Showed(const std::string& id, AdType adType, const OptionalAdInfo& = {}) { OnShowed(id, adType, _adTag); }
-    void FailedShowed(const std::string& id, AdType adType, const OptionalAdInfo& = {}) { OnFailedShowed(id, adType); }
+    void Showed(const std::string& id, AdType adType, const OptionalAdInfo& = {}) {
+        OnShowed(id, adType, _adTag);
+    }
+    void FailedShowed(const std::string& id, AdType adType, const OptionalAdInfo& = {}) {
+        OnFailedShowed(id, adType);
+    }
     void Clicked(const std::string& id, AdType adType, const OptionalAdInfo& = {}) { OnClicked(id, adType); }
     void RewardRecieved(const std::string& id, const OptionalAdInfo& = {}) { OnRewardRecieved(id, _adTag); }
-    void Finished(const std::string& id, AdType adType, const OptionalAdInfo& = {}) { OnFinished(id, adType); }
+    void Finished(const std::string& id, AdType adType, const OptionalAdInfo& = {}) {
+        OnFinished(id, adType);
+    }
     void Closed(const std::string& id, AdType adType, const OptionalAdInfo& = {});
 
 private:

@@ -49,7 +49,8 @@ bool AbstractMediationAds::IsAnyZoneShowed() const {
 IAdsZone* AbstractMediationAds::GetNextAdsZone(const IAdsZone* zone) const {
     const std::vector<IAdsZone*> zones = GetActualZones();
     const auto place = std::ranges::find(zones, zone);
-    const auto next = std::ranges::find_if(place == zones.end() ? zones.begin() : place + 1, zones.end(), &IAdsZone::IsLoaded);
+    const auto next = std::ranges::find_if(place == zones.end() ? zones.begin() : place + 1, zones.end(),
+                                           &IAdsZone::IsLoaded);
     return next == zones.end() ? nullptr : *next;
 }
 
@@ -100,7 +101,8 @@ void MediationFullScreenAds::Try(const std::string& tag, IAdsZone* zone) {
     if (auto* fullScreenZone = dynamic_cast<IFullScreenZone*>(zone))
         fullScreenZone->Show(tag, FallbackFrom(*zone, [this, tag](IAdsZone* next) { Try(tag, next); }));
     else
-        _adBehavior->FailedShowed(_adType == AdType::Rewarded ? WaterfallIds::Rewarded : WaterfallIds::Interstitial, _adType);
+        _adBehavior->FailedShowed(
+            _adType == AdType::Rewarded ? WaterfallIds::Rewarded : WaterfallIds::Interstitial, _adType);
 }
 
 } // namespace wisp

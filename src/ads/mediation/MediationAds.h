@@ -48,7 +48,8 @@ private:
 
 class MediationBanner : public AbstractMediationAds {
 public:
-    MediationBanner(AdsZones zones, float timeout) : AbstractMediationAds(std::move(zones), AdType::Banner, timeout) {}
+    MediationBanner(AdsZones zones, float timeout)
+        : AbstractMediationAds(std::move(zones), AdType::Banner, timeout) {}
 
     /// In place of the banner that is up.
     void Show();

@@ -18,11 +18,15 @@ bool IsSet(std::string_view text) {
 
 } // namespace
 
-bool VuveMediationModeChecker::CheckMediationModeForAdapter(MediationMode mediationMode, MediationNetwork mediationNetwork) const {
+bool VuveMediationModeChecker::CheckMediationModeForAdapter(MediationMode mediationMode,
+                                                            MediationNetwork mediationNetwork) const {
     switch (mediationNetwork) {
-    case MediationNetwork::IronSourceMediation: return mediationMode == MediationMode::IronSource;
-    case MediationNetwork::AdMob: return mediationMode == MediationMode::Velmora;
-    default: return IsCrosspromo(mediationNetwork);
+    case MediationNetwork::IronSourceMediation:
+        return mediationMode == MediationMode::IronSource;
+    case MediationNetwork::AdMob:
+        return mediationMode == MediationMode::Velmora;
+    default:
+        return IsCrosspromo(mediationNetwork);
     }
 }
 
@@ -30,25 +34,36 @@ bool MediationFactoryChecker::CheckAdapterStatus(const KovaDataHolder& dataHolde
     const MediationAdaptersData& data = dataHolder.MediationData().value().adaptersData;
     switch (network) {
     case MediationNetwork::AdMob:
-    case MediationNetwork::AdMobMediation: return IsSet(data.adMobAdapterData.appId);
+    case MediationNetwork::AdMobMediation:
+        return IsSet(data.adMobAdapterData.appId);
     case MediationNetwork::IronSource:
-    case MediationNetwork::IronSourceMediation: return IsSet(data.ironSourceAdapterData.appId);
-    case MediationNetwork::UnityAds: return IsSet(data.unityAdsAdapterData.appId);
-    case MediationNetwork::Vungle: return IsSet(data.vungleAdapterData.appId);
-    case MediationNetwork::Kidoz: return IsSet(data.kidozAdapterData.publisherId) && IsSet(data.kidozAdapterData.securityToken);
-    default: return IsCrosspromo(network);
+    case MediationNetwork::IronSourceMediation:
+        return IsSet(data.ironSourceAdapterData.appId);
+    case MediationNetwork::UnityAds:
+        return IsSet(data.unityAdsAdapterData.appId);
+    case MediationNetwork::Vungle:
+        return IsSet(data.vungleAdapterData.appId);
+    case MediationNetwork::Kidoz:
+        return IsSet(data.kidozAdapterData.publisherId) && IsSet(data.kidozAdapterData.securityToken);
+    default:
+        return IsCrosspromo(network);
     }
 }
 
-bool MediationFactoryChecker::CheckForTeacherApprove(const MediationAdTypeData& adTypeData, const IMonetizationController& monetizationController) {
+bool MediationFactoryChecker::CheckForTeacherApprove(const MediationAdTypeData& adTypeData,
+                                                     const IMonetizationController& monetizationController) {
     if (!monetizationController.TeacherApproved())
         return true;
     switch (adTypeData.adType) {
     case AdType::Banner:
-        return !MonetizationSettings::TeacherApproveBannerDisabled && !monetizationController.TeacherApprovedBannerDisabled();
-    case AdType::Interstitial: return !MonetizationSettings::TeacherApproveInterstitialDisabled;
-    case AdType::Rewarded: return !MonetizationSettings::TeacherApproveRewardDisabled;
-    default: return true;
+        return !MonetizationSettings::TeacherApproveBannerDisabled &&
+               !monetizationController.TeacherApprovedBannerDisabled();
+    case AdType::Interstitial:
+        return !MonetizationSettings::TeacherApproveInterstitialDisabled;
+    case AdType::Rewarded:
+        return !MonetizationSettings::TeacherApproveRewardDisabled;
+    default:
+        return true;
     }
 }
 
@@ -56,14 +71,20 @@ bool MediationFactoryChecker::CheckZoneStatus(const MediationZoneData& zoneData)
     switch (zoneData.network) {
     case MediationNetwork::Kidoz:
     case MediationNetwork::IronSourceMediation:
-    case MediationNetwork::AdMobMediation: return true;
-    default: return IsCrosspromo(zoneData.network) || IsSet(zoneData.defaultZoneId);
+    case MediationNetwork::AdMobMediation:
+        return true;
+    default:
+        return IsCrosspromo(zoneData.network) || IsSet(zoneData.defaultZoneId);
     }
 }
 
-const std::string& MediationUtils::GetZoneId(const MediationZoneData& zoneData, AdType adType, const Screen& screen) {
-    const bool hasWideZone = zoneData.network == MediationNetwork::Yandex && adType == AdType::Banner && !zoneData.secondaryZoneId.empty();
-    return hasWideZone && screen.Size().x * BaseDpi > WideBannerWidth * screen.Dpi() ? zoneData.secondaryZoneId : zoneData.defaultZoneId;
+const std::string& MediationUtils::GetZoneId(const MediationZoneData& zoneData, AdType adType,
+                                             const Screen& screen) {
+    const bool hasWideZone = zoneData.network == MediationNetwork::Yandex && adType == AdType::Banner &&
+                             !zoneData.secondaryZoneId.empty();
+    return hasWideZone && screen.Size().x * BaseDpi > WideBannerWidth * screen.Dpi()
+               ? zoneData.secondaryZoneId
+               : zoneData.defaultZoneId;
 }
 
 } // namespace wisp

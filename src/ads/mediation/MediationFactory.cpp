@@ -24,7 +24,8 @@ void MediationFactory::Describe(Fields& fields) {
 void MediationFactory::CreateAdapters() {
     for (const AdaptersData::Network& entry : AdaptersData::AdaptersDictionary())
         if (entry.adapter && IsAdmitted(entry.network))
-            _adapters[entry.network] = &entry.adapter(_kovaController->GetObject().CreateChild(std::string(entry.adapterName)));
+            _adapters[entry.network] =
+                &entry.adapter(_kovaController->GetObject().CreateChild(std::string(entry.adapterName)));
 }
 
 bool MediationFactory::IsAdmitted(MediationNetwork network) const {
@@ -33,7 +34,8 @@ bool MediationFactory::IsAdmitted(MediationNetwork network) const {
            (IsCrosspromo(network) || _dataHolder->ModulesStatuses().thirdPartyAds);
 }
 
-bool MediationFactory::CheckMediationModeForAdapter(MediationMode mediationMode, MediationNetwork mediationNetwork) const {
+bool MediationFactory::CheckMediationModeForAdapter(MediationMode mediationMode,
+                                                    MediationNetwork mediationNetwork) const {
     return !_modeChecker || _modeChecker->CheckMediationModeForAdapter(mediationMode, mediationNetwork);
 }
 
@@ -42,15 +44,19 @@ void MediationFactory::InitAdapters() {
         adapter->InitInner();
 }
 
-std::unique_ptr<MediationBanner> MediationFactory::CreateMediationBanner(const MediationAdTypeData& adTypeData) {
+std::unique_ptr<MediationBanner>
+MediationFactory::CreateMediationBanner(const MediationAdTypeData& adTypeData) {
     return Services().Create<MediationBanner>(CreateZones(adTypeData), Mediation::Consts::BannerTimeout);
 }
 
-std::unique_ptr<MediationInterstitial> MediationFactory::CreateMediationInterstitial(const MediationAdTypeData& adTypeData) {
-    return Services().Create<MediationInterstitial>(CreateZones(adTypeData), Mediation::Consts::InterstitialTimeout);
+std::unique_ptr<MediationInterstitial>
+MediationFactory::CreateMediationInterstitial(const MediationAdTypeData& adTypeData) {
+    return Services().Create<MediationInterstitial>(CreateZones(adTypeData),
+                                                    Mediation::Consts::InterstitialTimeout);
 }
 
-std::unique_ptr<MediationReward> MediationFactory::CreateMediationReward(const MediationAdTypeData& adTypeData) {
+std::unique_ptr<MediationReward>
+MediationFactory::CreateMediationReward(const MediationAdTypeData& adTypeData) {
     return Services().Create<MediationReward>(CreateZones(adTypeData), Mediation::Consts::RewardTimeout);
 }
 
@@ -76,7 +82,8 @@ std::unique_ptr<IAdsZone> MediationFactory::CreateAdZone(const MediationZoneData
 }
 
 void MediationFactory::ThrowNotImplementedException(MediationNetwork network, AdType adType) const {
-    _debugService->Log(fmt::format("{} not supported {} ad type!", NameOf(network), NameOf(adType)), IDebugService::Red);
+    _debugService->Log(fmt::format("{} not supported {} ad type!", NameOf(network), NameOf(adType)),
+                       IDebugService::Red);
 }
 
 std::vector<std::pair<std::string, std::string>> MediationFactory::GetAdaptersVersions() const {

@@ -1,6 +1,7 @@
 #include "ads/mediation/MediationInstaller.h"
 
 #include "ads/adapters/IronSourceMediationAdapter.h"
+#include "ads/mediation/AdsSettings.h"
 #include "ads/mediation/INativeAdsService.h"
 #include "ads/mediation/MediationAdBehavior.h"
 #include "ads/mediation/MediationChecks.h"
@@ -14,6 +15,7 @@ namespace wisp {
 
 void MediationInstaller::Install(Container& container) {
     container.Bind<MediationTestSuiteController>().As<IMediationTestSuiteController>();
+    container.Bind<AdsSettings>().As<IAdsSettings>();
     container.Bind<MediationController>();
     container.Bind<MediationFactory>().As<IAdvertismentVersionHolder>();
     container.Bind<MediationAdBehavior>().As<IAdBehavior>().Eager();

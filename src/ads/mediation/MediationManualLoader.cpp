@@ -11,13 +11,15 @@ void MediationManualLoader::Describe(Fields& fields) {
 }
 
 void MediationManualLoader::Initialize() {
-    _advertismentController->OnShowed.Subscribe(this, [this](const std::string&, AdType adType, const std::string&) {
-        if (adType == AdType::Rewarded)
-            _rewardReceived = false;
-    });
+    _advertismentController->OnShowed.Subscribe(
+        this, [this](const std::string&, AdType adType, const std::string&) {
+            if (adType == AdType::Rewarded)
+                _rewardReceived = false;
+        });
     _advertismentController->OnRewardRecieved.Subscribe(this, [this] { _rewardReceived = true; });
     _advertismentController->OnClosed.Subscribe(this, [this](const std::string&, AdType adType) {
-        if (adType == AdType::Rewarded && !_rewardReceived && !MediationSettings::WaterfallsSettings(adType).autoCacheEnabled)
+        if (adType == AdType::Rewarded && !_rewardReceived &&
+            !MediationSettings::WaterfallsSettings(adType).autoCacheEnabled)
             Load(adType);
     });
 }

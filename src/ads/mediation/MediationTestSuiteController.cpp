@@ -9,7 +9,10 @@
 namespace wisp {
 
 void MediationTestSuiteController::Describe(Fields& fields) {
-    fields.Injected(_mediationController).Injected(_bannerController).Injected(_bigIconController).Injected(_webLoader);
+    fields.Injected(_mediationController)
+        .Injected(_bannerController)
+        .Injected(_bigIconController)
+        .Injected(_webLoader);
 }
 
 void MediationTestSuiteController::Initialize() {

@@ -12,7 +12,9 @@ class KovaWebLoader;
 class MediationBanner;
 class MediationController;
 
-class MediationTestSuiteController : public Service, public IMediationTestSuiteController, public IInitializable {
+class MediationTestSuiteController : public Service,
+                                     public IMediationTestSuiteController,
+                                     public IInitializable {
 public:
     void Describe(Fields& fields) override;
     void Initialize() override;

@@ -12,12 +12,16 @@
 namespace wisp {
 
 void MediationWaterfall::Describe(Fields& fields) {
-    fields.Injected(_debugService).Injected(_mediationController).Injected(_application).Injected(_dispatcher);
+    fields.Injected(_debugService)
+        .Injected(_mediationController)
+        .Injected(_application)
+        .Injected(_dispatcher);
 }
 
 void MediationWaterfall::StartWaterfall() {
     if (_isStarted) {
-        _debugService->Log(AdsLogTag, fmt::format("Waterfall not started: {}, already in process", NameOf(_adType)));
+        _debugService->Log(AdsLogTag,
+                           fmt::format("Waterfall not started: {}, already in process", NameOf(_adType)));
         return;
     }
     _isStarted = true;

@@ -16,7 +16,8 @@ class MediationController;
 /// Goes down one mediator's zones, loading one at a time, until enough of them hold an ad.
 class MediationWaterfall : public Service {
 public:
-    MediationWaterfall(const AdsZones& zones, AdType adType, float timeout, MediationWaterfallSettings settings)
+    MediationWaterfall(const AdsZones& zones, AdType adType, float timeout,
+                       MediationWaterfallSettings settings)
         : _zones(zones), _adType(adType), _timeout(timeout), _waterfallSettings(settings) {}
 
     void Describe(Fields& fields) override;

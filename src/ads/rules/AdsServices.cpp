@@ -15,13 +15,18 @@ namespace {
 std::optional<int> WinsPerInterstitial(MonetizationType type) {
     switch (type) {
     case MonetizationType::AdsPriorityInter:
-    case MonetizationType::CustomPriority1: return 1;
+    case MonetizationType::CustomPriority1:
+        return 1;
     case MonetizationType::AdsPriority:
-    case MonetizationType::CustomPriority2: return 2;
+    case MonetizationType::CustomPriority2:
+        return 2;
     case MonetizationType::Unknown:
-    case MonetizationType::SubPriority: return 3;
-    case MonetizationType::AdsPriorityReward: return 9;
-    default: return std::nullopt;
+    case MonetizationType::SubPriority:
+        return 3;
+    case MonetizationType::AdsPriorityReward:
+        return 9;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -18,7 +18,9 @@ public:
     void Initialize() override;
 
     EventAccessType LastGameplayAccessType() const { return _lastGameplayAccessType; }
-    void SetLastGameplayAccessType(EventAccessType accessType) override { _lastGameplayAccessType = accessType; }
+    void SetLastGameplayAccessType(EventAccessType accessType) override {
+        _lastGameplayAccessType = accessType;
+    }
     bool EndGameAdsShowed() const override { return _endGameAdsShowed; }
 
     bool ShowEndGameAds() override;

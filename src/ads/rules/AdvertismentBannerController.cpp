@@ -45,7 +45,8 @@ void AdvertismentBannerController::SetRotationState(bool state) {
     if (!_initiated)
         return;
     _rotationEnabled = state;
-    _debugService->Log(AdsLogTag, state ? "Banner rotation statred" : "Banner rotation stoped", IDebugService::Red);
+    _debugService->Log(AdsLogTag, state ? "Banner rotation statred" : "Banner rotation stoped",
+                       IDebugService::Red);
     OnRotationStateChanged();
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr float ResumeSeconds = 1;
 
 bool IsFullScreenCrosspromo(const std::string& id, AdType adType) {
-    return (adType == AdType::Interstitial || adType == AdType::Rewarded) && id.find("Crosspromo") != std::string::npos;
+    return (adType == AdType::Interstitial || adType == AdType::Rewarded) &&
+           id.find("Crosspromo") != std::string::npos;
 }
 
 } // namespace

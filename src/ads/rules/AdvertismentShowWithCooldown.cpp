@@ -24,10 +24,11 @@ void AdvertismentShowWithCooldown::Describe(Fields& fields) {
 }
 
 void AdvertismentShowWithCooldown::Initialize() {
-    _advertismentController->OnShowed.Subscribe(this, [this](const std::string&, AdType adType, const std::string&) {
-        if (adType != AdType::Banner)
-            _fullscreenAdsShowed = true;
-    });
+    _advertismentController->OnShowed.Subscribe(
+        this, [this](const std::string&, AdType adType, const std::string&) {
+            if (adType != AdType::Banner)
+                _fullscreenAdsShowed = true;
+        });
     _advertismentController->OnClosed.Subscribe(this, [this](const std::string&, AdType adType) {
         if (adType != AdType::Banner)
             _fullscreenAdsShowed = false;

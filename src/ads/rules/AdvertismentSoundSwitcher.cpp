@@ -15,10 +15,11 @@ void AdvertismentSoundSwitcher::Describe(Fields& fields) {
 }
 
 void AdvertismentSoundSwitcher::Initialize() {
-    _advertismentController->OnShowed.Subscribe(this, [this](const std::string&, AdType adType, const std::string&) {
-        if (adType != AdType::Banner)
-            SetGameSound(false);
-    });
+    _advertismentController->OnShowed.Subscribe(
+        this, [this](const std::string&, AdType adType, const std::string&) {
+            if (adType != AdType::Banner)
+                SetGameSound(false);
+        });
     _advertismentController->OnClosed.Subscribe(this, [this](const std::string&, AdType adType) {
         if (adType != AdType::Banner)
             SetGameSound(true);
@@ -26,7 +27,8 @@ void AdvertismentSoundSwitcher::Initialize() {
 }
 
 void AdvertismentSoundSwitcher::SetGameSound(bool isEnabled) {
-    _debugService->Log(AdsLogTag, fmt::format("AdvertismentSoundSwitcher SetGameSound = {}", isEnabled ? "True" : "False"));
+    _debugService->Log(
+        AdsLogTag, fmt::format("AdvertismentSoundSwitcher SetGameSound = {}", isEnabled ? "True" : "False"));
     _mixer->SetListenerVolume(isEnabled ? 1 : 0);
 }
 

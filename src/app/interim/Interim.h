@@ -8,10 +8,6 @@ class Container;
 /// when the step of GlobalInstaller that calls it gets the real thing.
 namespace Interim {
 
-/// No ad is ever available.
-void InstallAds(Container& container);
-/// Goes straight back to the street.
-void InstallAdsServices(Container& container);
 void InstallRate(Container& container);
 void InstallUserProperties(Container& container);
 void InstallDebugPanel(Container& container);

@@ -45,6 +45,11 @@ int User::TotalRealCompletedGameCycles() const {
     return cycles;
 }
 
+int User::RealCompletedGameEvents(LocationId locationId) const {
+    const auto found = std::ranges::find(_userInfo.locations, locationId, &LocationData::locationId);
+    return found == _userInfo.locations.end() ? 0 : found->realCompletedGameEvents;
+}
+
 void User::Save() {
     // The preferences go first: a kill between the two may repeat a decoration's cycle, but never loses one.
     _preferences->Flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/rules/ICompletedEventsCounter.h"
 #include "city/progress/UserData.h"
 #include "engine/core/Service.h"
 #include "framework/neighbours/IGameCycleCounter.h"
@@ -12,7 +13,7 @@ class Preferences;
 namespace UserData {
 
 /// Owns the player's progress. Everybody changes the one record in place, and then saves it.
-class User : public Service, public IGameCycleCounter {
+class User : public Service, public IGameCycleCounter, public ICompletedEventsCounter {
 public:
     static constexpr std::string_view UserDataFile = "UserData";
     static constexpr std::string_view UserDataDefaultFilePath = "Settings/DefaultValues/UserData";
@@ -25,6 +26,7 @@ public:
     void Save();
 
     int TotalRealCompletedGameCycles() const override;
+    int RealCompletedGameEvents(LocationId locationId) const override;
 
 private:
     void OnInjected() override;

@@ -15,7 +15,9 @@ struct AdvertismentSettings {
     /// Every user counts as a child, whatever age was entered.
     static constexpr bool AlwaysUnderage = true;
 
-    static bool HidesBanner(PopupId popupId) { return std::ranges::count(BannerAutoHidePopupsList, popupId) > 0; }
+    static bool HidesBanner(PopupId popupId) {
+        return std::ranges::count(BannerAutoHidePopupsList, popupId) > 0;
+    }
 };
 
 } // namespace wisp

@@ -10,7 +10,8 @@ namespace wisp {
 
 namespace {
 
-WISP_ENUM(ConsentScript, notRequired, required, obtained, unknown, fail, silent, failToLoadForm, failToShowForm);
+WISP_ENUM(ConsentScript, notRequired, required, obtained, unknown, fail, silent, failToLoadForm,
+          failToShowForm);
 
 constexpr const char* Failure = "Scripted failure";
 
@@ -20,10 +21,14 @@ ConsentScript ScriptIn(const AppSettings& settings) {
 
 ConsentStatus StatusUnder(ConsentScript script) {
     switch (script) {
-    case ConsentScript::notRequired: return ConsentStatus::NotRequired;
-    case ConsentScript::obtained: return ConsentStatus::Obtained;
-    case ConsentScript::unknown: return ConsentStatus::Unknown;
-    default: return ConsentStatus::Required;
+    case ConsentScript::notRequired:
+        return ConsentStatus::NotRequired;
+    case ConsentScript::obtained:
+        return ConsentStatus::Obtained;
+    case ConsentScript::unknown:
+        return ConsentStatus::Unknown;
+    default:
+        return ConsentStatus::Required;
     }
 }
 

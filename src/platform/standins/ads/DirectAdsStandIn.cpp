@@ -66,7 +66,7 @@ public:
     void Show() override {
         _library.Record(_rewarded ? "ShowRewarded" : "ShowInterstitial", {{"zone", _zoneId}});
         const bool fails = std::exchange(_spent, true) || _library.ScriptOf(_zoneId) == AdScript::failToShow;
-        _library.Answer({this, [this, fails] { !fails && Open() ? OnOpened() : OnFailedToOpen(); }});
+        _library.Answer({this, [this, fails] { !fails&& Open() ? OnOpened() : OnFailedToOpen(); }});
     }
 
     void Destroy() override {
@@ -136,7 +136,8 @@ void DirectAdsStandIn::LoadCard(bool rewarded, const std::string& zoneId, LoadCa
     if (script == AdScript::fail)
         Answer({this, [onLoaded] { onLoaded(nullptr, NoFill); }});
     else if (script != AdScript::silent)
-        Answer({this, [onLoaded, ad = std::make_shared<Card>(*this, zoneId, rewarded)] { onLoaded(ad, {}); }});
+        Answer(
+            {this, [onLoaded, ad = std::make_shared<Card>(*this, zoneId, rewarded)] { onLoaded(ad, {}); }});
 }
 
 } // namespace wisp

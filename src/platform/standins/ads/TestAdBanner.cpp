@@ -18,9 +18,12 @@ constexpr float OffsetsPerUnit = 100;
 Vec2 SizeOf(BannerSize size) {
     constexpr float WiderThanAnyView = 200;
     switch (size) {
-    case BannerSize::Standard: return {12.8f, 2};
-    case BannerSize::Leaderboard: return {14.56f, 1.8f};
-    default: return {WiderThanAnyView, 1.8f};
+    case BannerSize::Standard:
+        return {12.8f, 2};
+    case BannerSize::Leaderboard:
+        return {14.56f, 1.8f};
+    default:
+        return {WiderThanAnyView, 1.8f};
     }
 }
 
