@@ -1,6 +1,7 @@
 #include "ads/AdsGame.h"
 #include "ads/mediation/IMediationTestSuiteController.h"
 #include "ads/rules/AdvertismentBannerController.h"
+#include "engine/graphics/Screen.h"
 
 namespace wisp {
 

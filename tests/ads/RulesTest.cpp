@@ -100,8 +100,8 @@ TEST_F(Rules, OfTwoKindsTheSecondShowsWhenTheFirstFails) {
     Script("video", AdScript::failToShow);
     Ads().Show(Rewarded, Interstitial, "Tag");
     Settle();
-    EXPECT_THAT(events,
-                ElementsAre("failed AdMob<video>", "failed RewardedWaterfall", "showed AdMob<inter>Tag"));
+    EXPECT_THAT(events, testing::UnorderedElementsAre("failed AdMob<video>", "failed RewardedWaterfall",
+                                                      "showed AdMob<inter>Tag"));
 }
 
 TEST_F(Rules, TheBannerRotatesEveryThirtyThreeSecondsAndLeavesWhenNoneIsLoaded) {

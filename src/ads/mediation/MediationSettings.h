@@ -16,7 +16,7 @@ struct MediationWaterfallSettings {
 struct MediationSettings {
     static constexpr bool DisableCacheOnDisableAds = false;
     static constexpr bool IsCoppaUsingForRequests = true;
-    static constexpr wisp::BannerPosition BannerPosition = BannerPosition::Bottom;
+    static constexpr wisp::BannerPosition BannerPosition = wisp::BannerPosition::Bottom;
 
     /// The three kinds of ad have the same.
     static constexpr MediationWaterfallSettings WaterfallsSettings(AdType) {

@@ -53,7 +53,7 @@ void TestAdBanner::Fit(BannerShape shape) {
     const Vec2 size = SizeOf(shape.size);
     _border->SetSize(size);
     _face->SetSize(size - 2 * BorderWidth);
-    GetObject().Require<BoxCollider>().SetSize(size);
+    GetObject().Require<BoxCollider>().SetBox(size);
 
     const bool top = shape.edge == BannerEdge::Top;
     auto& anchor = GetObject().Require<CameraAnchor>();
