@@ -24,10 +24,11 @@
 #include "services/analytics/WispEventsSender.h"
 #include "services/analytics/backends/FirebaseAnalyticsService.h"
 #include "services/analytics/backends/FirebaseCrashlyticsService.h"
-#include "services/feedback/FeedbackController.h"
+#include "services/feedback/FeedbackInstaller.h"
 #include "services/gate/ParentalControlInstaller.h"
 #include "services/gate/WithoutParentalControl.h"
 #include "services/push/PushInstallers.h"
+#include "services/rate/RateController.h"
 
 namespace wisp {
 
@@ -62,14 +63,12 @@ void GlobalInstaller::Install(Container& container) {
     LocalPushNotificationInstaller::Install<PushController, PushRequestChecker>(container);
 
     // Feedback
-    container.Bind<FeedbackController>();
+    FeedbackInstaller::Install<FeedbackController, FeedbackRequestChecker>(container);
 
     // Rating
-    Interim::InstallRate(container);
-    Interim::InstallVoting(container);
+    RateInstaller::Install(container, false);
 
     // Analytics and crash reports
-    Interim::InstallUserProperties(container);
     AnalyticsInstaller::Install<FirebaseAnalyticsService, WispEventsSender>(container);
     CrashlyticsInstaller::Install<FirebaseCrashlyticsService>(container);
 

@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "drive/Driver.h"
 #include "engine/core/Node.h"
+#include "engine/storage/Preferences.h"
+#include "services/logo/LogoWindows.h"
 #include "support/TempFolder.h"
 
 namespace wisp {
@@ -19,6 +21,8 @@ public:
     EngineSetup setup{.seed = 1};
     /// Binds replacements for the game's services at the next start.
     std::function<void(Container&)> rebind;
+    /// Starts as if a grown-up had accepted the terms before, so that the logo leads to the main menu.
+    bool skipTerms = true;
 
     TestGame() {
         setup.options.dataFolder = _folder / "data";
@@ -36,7 +40,10 @@ public:
 
     Driver& Start() {
         Quit();
-        StartGame(_driver.emplace(setup).GetEngine(), rebind);
+        Engine& engine = _driver.emplace(setup).GetEngine();
+        if (skipTerms)
+            engine.Services().Resolve<Preferences>().SetInt(WindowsTermsOfUse::PrefsName, 0);
+        StartGame(engine, rebind);
         return *_driver;
     }
     void Quit() { _driver.reset(); }

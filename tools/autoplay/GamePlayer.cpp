@@ -1,6 +1,7 @@
 #include "autoplay/GamePlayer.h"
 
 #include "autoplay/MenuPlayers.h"
+#include "autoplay/LogoPlayer.h"
 #include "autoplay/RepairPlayer.h"
 #include "autoplay/StreetPlayer.h"
 #include "drive/Driver.h"
@@ -25,6 +26,7 @@ LocationId LocationOf(const World& world, EventId event) {
 GamePlayer::GamePlayer(Driver& driver) : _driver(driver) {
     _players[LevelId::MenuMain] = std::make_unique<MainMenuPlayer>(driver);
     _players[LevelId::MenuChoose] = std::make_unique<LocationChoicePlayer>(driver);
+    _players[LevelId::Logo] = std::make_unique<LogoPlayer>(driver);
     _players[LevelId::Locations] = std::make_unique<StreetPlayer>(driver);
     _players[LevelId::Gameplay] = std::make_unique<RepairPlayer>(driver);
 }

@@ -8,10 +8,7 @@ class Container;
 /// when the step of GlobalInstaller that calls it gets the real thing.
 namespace Interim {
 
-void InstallRate(Container& container);
-void InstallUserProperties(Container& container);
 void InstallDebugPanel(Container& container);
-void InstallVoting(Container& container);
 
 } // namespace Interim
 

@@ -6,6 +6,7 @@
 #include "platform/standins/LinkNotice.h"
 #include "platform/standins/RecordingAnalytics.h"
 #include "platform/standins/RecordingNotifications.h"
+#include "platform/standins/RecordingReview.h"
 #include "platform/standins/RecordingUrlOpener.h"
 #include "platform/standins/RecordingVibrator.h"
 #include "platform/standins/WindowDialog.h"
@@ -22,6 +23,7 @@ void StandInsInstaller::Install(Container& container) {
         .As<IAnalyticsLibrary>();
     container.Bind<RecordingNotifications>(journals / "scheduled.json", journals / "notifications.jsonl")
         .As<INotificationCenter>();
+    container.Bind<RecordingReview>(journals / "review.jsonl").As<IReviewManager>();
     container.Bind<RecordingUrlOpener>(journals / "urls.jsonl").As<IUrlOpener>();
     container.Bind<RecordingVibrator>(journals / "vibration.jsonl").As<IVibrator>();
     container.Bind<ConsentStandIn>(journals / "ads.jsonl").As<IConsentLibrary>();

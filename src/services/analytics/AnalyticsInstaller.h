@@ -7,6 +7,7 @@
 #include "services/analytics/ICrashlyticsService.h"
 #include "services/analytics/IDynamicLinksService.h"
 #include "services/analytics/backends/FirebaseController.h"
+#include "services/analytics/properties/AnalyticsUserProperties.h"
 
 namespace wisp {
 
@@ -14,6 +15,7 @@ struct AnalyticsInstaller {
     template <class AnalyticsService, class EventsSender = BaseEventsSender>
     static void Install(Container& container) {
         container.Bind<FirebaseController>();
+        container.Bind<AnalyticsUserProperties>().As<IAnalyticsUserProperties>();
         container.Bind<AnalyticsService>().template As<IAnalyticsService, IVersionHolder>();
         container.Bind<AnalyticsEventsData>();
         auto sender = container.Bind<EventsSender>();
