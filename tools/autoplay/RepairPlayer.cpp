@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/input/UIItem.h"
 #include "framework/core/ISessionService.h"
+#include "framework/neighbours/ILocalizationController.h"
 #include "framework/ui/popups/PopupButtons.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "repair/panel/BrokenDetail.h"
@@ -96,6 +97,10 @@ bool RepairPlayer::ClosePopup() {
             const PopupManager& popups = _driver.Get<PopupManager>();
             const PopupId open = popups.LastPopupId();
             _driver.Tap(close->point);
+            if (open == PopupId::Rate) {
+                _driver.Wait(GlanceSeconds);
+                _driver.Tap(_driver.Get<ILocalizationController>().GetText("Popup.Rate.CloseWarning.YesButton", true));
+            }
             return _driver.WaitUntil([&] { return popups.LastPopupId() != open; }, LongestHold);
         }
     return false;
