@@ -1,7 +1,7 @@
 #include "autoplay/GamePlayer.h"
 
-#include "autoplay/MenuPlayers.h"
 #include "autoplay/LogoPlayer.h"
+#include "autoplay/MenuPlayers.h"
 #include "autoplay/RepairPlayer.h"
 #include "autoplay/StreetPlayer.h"
 #include "drive/Driver.h"

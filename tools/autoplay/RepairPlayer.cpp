@@ -99,7 +99,8 @@ bool RepairPlayer::ClosePopup() {
             _driver.Tap(close->point);
             if (open == PopupId::Rate) {
                 _driver.Wait(GlanceSeconds);
-                _driver.Tap(_driver.Get<ILocalizationController>().GetText("Popup.Rate.CloseWarning.YesButton", true));
+                _driver.Tap(_driver.Get<ILocalizationController>().GetText(
+                    "Popup.Rate.CloseWarning.YesButton", true));
             }
             return _driver.WaitUntil([&] { return popups.LastPopupId() != open; }, LongestHold);
         }

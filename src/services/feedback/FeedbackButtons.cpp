@@ -34,9 +34,9 @@ void CustomPopupFeedbackButton::Describe(Fields& fields) {
 }
 
 void CustomPopupFeedbackButton::CheckInternet() {
-    _internetConnection->CheckConnection({this, [this] { Transition(); }},
-                                         {this, [this] { _popupManager->ShowPopup(_customLostInternetPopupId); }},
-                                         LostInternetMessage::none);
+    _internetConnection->CheckConnection(
+        {this, [this] { Transition(); }},
+        {this, [this] { _popupManager->ShowPopup(_customLostInternetPopupId); }}, LostInternetMessage::none);
 }
 
 } // namespace wisp

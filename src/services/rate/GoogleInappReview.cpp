@@ -45,7 +45,8 @@ Routine GoogleInappReview::Review(Callback<> fallback) {
         refused = !finished.value_or(true);
     }
     if (finished.value_or(false)) {
-        co_await WaitFor([&] { return _status != GoogleInappReviewStatus::Waiting; }, ApplicationPauseWaitTime);
+        co_await WaitFor([&] { return _status != GoogleInappReviewStatus::Waiting; },
+                         ApplicationPauseWaitTime);
         refused = _status != GoogleInappReviewStatus::Success;
     }
 

@@ -21,12 +21,16 @@ void Common::Rate::RateButton::Describe(Fields& fields) {
 }
 
 void Common::Rate::RateButton::ButtonAction() {
-    _rateController->RateNow({this, &RateButton::ParentalControlSuccess}, {this, &RateButton::InternetSuccess});
+    _rateController->RateNow({this, &RateButton::ParentalControlSuccess},
+                             {this, &RateButton::InternetSuccess});
 }
 
 void RateButton::Describe(Fields& fields) {
     CommonRateButton::Describe(fields);
-    fields.Injected(_internetConnection).Injected(_parentalControl).Injected(_popupManager).Injected(_contentService);
+    fields.Injected(_internetConnection)
+        .Injected(_parentalControl)
+        .Injected(_popupManager)
+        .Injected(_contentService);
 }
 
 void RateButton::OnFirstFrame() {

@@ -43,7 +43,8 @@ void BaseRatePopup::OnRateResult(bool liked) {
     if (_rateClicked)
         return;
     if (liked) {
-        _internetConnection->CheckConnection({this, &BaseRatePopup::RateNow}, {}, LostInternetMessage::transition);
+        _internetConnection->CheckConnection({this, &BaseRatePopup::RateNow}, {},
+                                             LostInternetMessage::transition);
     } else {
         _rateClicked = true;
         Start(TurnToFeedback());

@@ -21,7 +21,9 @@ WISP_COMPONENT(RatePopupSmileButton);
 WISP_COMPONENT(RatePopupSendButton);
 
 void AbstractRatePopupPage::Describe(Fields& fields) {
-    fields.Authored("scaledObjects", _scaledObjects).Authored("sprites", _sprites).Authored("labels", _labels);
+    fields.Authored("scaledObjects", _scaledObjects)
+        .Authored("sprites", _sprites)
+        .Authored("labels", _labels);
 }
 
 Routine AbstractRatePopupPage::Show() {

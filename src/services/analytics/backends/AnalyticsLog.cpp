@@ -8,8 +8,6 @@ namespace wisp {
 
 namespace {
 
-constexpr Color Magenta{1, 0, 1, 1};
-
 struct ValueText {
     std::string operator()(std::monostate) const { return {}; }
     std::string operator()(bool value) const { return value ? "True" : "False"; }
@@ -21,7 +19,7 @@ struct ValueText {
 void LogAnalyticsEvent(IDebugService& log, std::string name, const AnalyticsParameters& parameters) {
     for (const auto& [key, value] : parameters)
         name += fmt::format("_({}={})", key, std::visit(ValueText{}, value));
-    log.Log("ANALYTICS", name, Magenta);
+    log.Log("ANALYTICS", name, IDebugService::Magenta);
 }
 
 } // namespace wisp

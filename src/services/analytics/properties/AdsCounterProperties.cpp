@@ -29,7 +29,8 @@ void AbstractAdsCounterProperty::Init() {
     SetValue(std::to_string(_counter.Value()));
 }
 
-void AbstractAdsCounterProperty::OnShowed(const std::string& adBehaviorId, AdType adType, const std::string&) {
+void AbstractAdsCounterProperty::OnShowed(const std::string& adBehaviorId, AdType adType,
+                                          const std::string&) {
     if (adType != _adType || IsCrosspromo(adBehaviorId))
         return;
     _counter.SetValue(_counter.Value() + 1);

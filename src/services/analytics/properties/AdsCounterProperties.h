@@ -27,7 +27,8 @@ private:
 
 class BannerCounterProperty : public AbstractAdsCounterProperty {
 public:
-    BannerCounterProperty() : AbstractAdsCounterProperty(AnalyticsUserPropertyId::BannersPerUser, AdType::Banner) {}
+    BannerCounterProperty()
+        : AbstractAdsCounterProperty(AnalyticsUserPropertyId::BannersPerUser, AdType::Banner) {}
 };
 
 class InterstitialCounterProperty : public AbstractAdsCounterProperty {
@@ -38,7 +39,8 @@ public:
 
 class RewardCounterProperty : public AbstractAdsCounterProperty {
 public:
-    RewardCounterProperty() : AbstractAdsCounterProperty(AnalyticsUserPropertyId::RewardsPerUser, AdType::Rewarded) {}
+    RewardCounterProperty()
+        : AbstractAdsCounterProperty(AnalyticsUserPropertyId::RewardsPerUser, AdType::Rewarded) {}
 };
 
 } // namespace wisp
