@@ -29,10 +29,12 @@ TEST(PlayerServices, AFirstRunIsReportedAndItsSecondWinAsksForARating) {
     game.Set("locale", "en-US");
     GamePlayer player(game.Start());
     std::vector<std::string> won;
+    // The first win is the kitten's, which does not count.
     const auto note = [&](EventId event) {
         won.push_back("Avenue_GameplayEvent_" + std::string(NameOf(event)));
     };
 
+    player.Play(1);
     player.Play(2, note);
     EXPECT_THAT(SentEvents(game, "CR_PUSH_RATE"), IsEmpty());
     player.Play(1, note);
@@ -41,7 +43,7 @@ TEST(PlayerServices, AFirstRunIsReportedAndItsSecondWinAsksForARating) {
     EXPECT_THAT(OpenedUrls(game), IsEmpty());
 
     std::vector<std::string> funnel{"MainMenu", "ChooseLocationMenu", "LocationShow_Avenue",
-                                    "LocationClick_Avenue_Free"};
+                                    "LocationClick_Avenue_Free", "Avenue", "Avenue_GameplayEvent_Super1_start", "Avenue_GameplayEvent_Super1_finish", "Avenue_GameplayEvent_Super2_start", "Avenue_GameplayEvent_Super2_finish"};
     for (const std::string& event : won) {
         funnel.push_back("Avenue");
         if (&event == &won.front())

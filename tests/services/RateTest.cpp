@@ -1,4 +1,4 @@
-#include "framework/core/ISessionService.h"
+#include "framework/core/SessionService.h"
 #include "framework/ui/InputBlockManager.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "services/EmptyScene.h"
@@ -145,7 +145,7 @@ TEST_F(RateTest, ARunKnowsThatTheRateReminderOpenedIt) {
     game->Get<RateController>().CreateRatePush("Wisp", "Do you like it?", {});
     game.Set("tappedNotification", "1");
     Start();
-    EXPECT_TRUE(game->Get<ISessionService>().NeedToShowRateByPush());
+    EXPECT_TRUE(game->Get<SessionService>().NeedToShowRateByPush());
 }
 
 } // namespace

@@ -13,11 +13,11 @@ void WindowAskForConsent::Describe(Fields& fields) {
     fields.Required("startPage", _startPage)
         .Required("agreePage", _agreePage)
         .Required("disagreePage", _disagreePage)
-        .InjectedIfBound(_askForConsent);
+        .Injected(_askForConsent);
 }
 
 bool WindowAskForConsent::NeedToShow() const {
-    return !IsPremium() && _askForConsent && !_askForConsent->ConsentExists();
+    return !IsPremium() && !_askForConsent->ConsentExists();
 }
 
 void WindowAskForConsent::ConsentGetResult(bool result) {

@@ -34,7 +34,7 @@ TEST_F(SavesServiceTest, OnlyTheFirstRunIsAFirstLaunch) {
     EXPECT_EQ(ToJsonText(Stored()),
               R"({"UserInfoData":{"Age":null,"UserId":"","Email":"","Country":""},)"
               R"("UserSettingsData":{"VibrationEnabled":true},"AppFlagsData":{"AppStarted":true},)"
-              R"("AnalyticsData":null,"TrafficSource":null,"AppStarted":false})");
+              R"("AnalyticsData":null,"TrafficSource":"organic","AppStarted":false})");
     EXPECT_FALSE(StartsAsFirstLaunch());
 }
 
