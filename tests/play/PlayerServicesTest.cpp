@@ -42,8 +42,16 @@ TEST(PlayerServices, AFirstRunIsReportedAndItsSecondWinAsksForARating) {
     EXPECT_THAT(SentEvents(game, "FirstLaunch"), ElementsAre("first_launch"));
     EXPECT_THAT(OpenedUrls(game), IsEmpty());
 
-    std::vector<std::string> funnel{"MainMenu", "ChooseLocationMenu", "LocationShow_Avenue",
-                                    "LocationClick_Avenue_Free", "Avenue", "Avenue_GameplayEvent_Super1_start", "Avenue_GameplayEvent_Super1_finish", "Avenue_GameplayEvent_Super2_start", "Avenue_GameplayEvent_Super2_finish"};
+    std::vector<std::string> funnel{"MainMenu",
+                                    "ChooseLocationMenu",
+                                    "LocationShow_Avenue",
+                                    "LocationClick_Avenue_Free",
+                                    "Avenue",
+                                    "PhoneClick",
+                                    "Avenue_GameplayEvent_Super1_start",
+                                    "Avenue_GameplayEvent_Super1_finish",
+                                    "Avenue_GameplayEvent_Super2_start",
+                                    "Avenue_GameplayEvent_Super2_finish"};
     for (const std::string& event : won) {
         funnel.push_back("Avenue");
         if (&event == &won.front())

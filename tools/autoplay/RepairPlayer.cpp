@@ -97,11 +97,12 @@ bool RepairPlayer::ClosePopup() {
             const PopupManager& popups = _driver.Get<PopupManager>();
             const PopupId open = popups.LastPopupId();
             _driver.Tap(close->point);
-            if (open == PopupId::Rate) {
-                _driver.Wait(GlanceSeconds);
-                _driver.Tap(_driver.Get<ILocalizationController>().GetText(
-                    "Popup.Rate.CloseWarning.YesButton", true));
-            }
+            _driver.Wait(GlanceSeconds);
+            // The rate popup asks whether that was meant.
+            const auto& texts = _driver.Get<ILocalizationController>();
+            if (const auto yes =
+                    _driver.FindTouchable(texts.GetText("Popup.Rate.CloseWarning.YesButton", true)))
+                _driver.Tap(yes->point);
             return _driver.WaitUntil([&] { return popups.LastPopupId() != open; }, LongestHold);
         }
     return false;
