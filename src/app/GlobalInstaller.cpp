@@ -94,7 +94,7 @@ void GlobalInstaller::Install(Container& container) {
     container.Bind<RewardsController>();
 
     // Holidays
-    container.Bind<HolydayController>(HolydayId::None).Eager();
+    HolydayInstaller::Install(container);
 }
 
 } // namespace wisp

@@ -2,6 +2,7 @@
 
 #include "city/gui/LocationGuiController.h"
 #include "city/hero/LocationCharacterController.h"
+#include "city/holiday/NewYearTree.h"
 #include "city/moves/LocationGuiCyclesPanel.h"
 #include "city/progress/ILocationService.h"
 #include "city/progress/RewardsController.h"
@@ -117,6 +118,8 @@ Routine LocationRewardManager::RewardAppearing() {
 
 Routine LocationRewardManager::MoveCameraToNewYearTree() {
     _locationCamera->SetInputEnabled(false);
+    if (auto* tree = GetObject().GetInChildren<NewYearTree>(); tree && !_newYearTreePoint)
+        _newYearTreePoint = &tree->GetTransform();
     if (_newYearTreePoint) {
         co_await ScrollTo(*_newYearTreePoint);
         _rewardsController->SpawnRewardToNewYearTree();
