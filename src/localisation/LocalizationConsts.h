@@ -14,6 +14,10 @@ inline constexpr std::string_view UnknownLanguageCode = "Unknown";
 inline constexpr std::string_view OriginLocalizationValuesPrefix = ".Origin";
 
 inline constexpr std::string_view LanguagesSettingsPath = "Localization/Settings/LanguagesSettings.json";
+inline constexpr std::string_view ConnectionSettingsPath = "Localization/Settings/ConnectionSettings.json";
+/// Takes the server, the id of the document and the name of the sheet.
+inline constexpr std::string_view SpreadsheetQueryFormat =
+    "{0}/spreadsheets/d/{1}/gviz/tq?tqx=out:json&sheet={2}";
 inline constexpr std::string_view TextFolder = "Localization/Text";
 inline constexpr std::string_view TemplatesFolder = "Localization/Prefabs";
 
