@@ -4,6 +4,8 @@
 #include "city/holiday/NewYearRewards.h"
 #include "city/holiday/NewYearTree.h"
 #include "city/progress/RewardsController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Cameras.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,8 @@ TEST(NewYearTest, APlayedCycleHangsAnOrnamentThatIsStillThereAfterARestart) {
     game->Wait(3);
     game->Tap("Accept");
     ASSERT_TRUE(game->WaitUntil([&] { return game->Find<BaseNewYearReward>(); }));
-    EXPECT_TRUE(game->FindTouchable("NewYearTree"));
+    const Object& tree = game->Find<NewYearTree>()->GetObject();
+    EXPECT_TRUE(game->Get<Cameras>().Of(tree)->View().Contains(tree.GetTransform().Position()));
     EXPECT_EQ(rewards.ShowAnimedReward(), RewardsController::NoOrnament);
 
     VisitStreet(game.Start(), LocationId::Avenue);
