@@ -25,6 +25,8 @@ public:
     void Play(int wins, const std::function<void(EventId)>& onWon = {});
 
 private:
+    ScenePlayer::Turn TakeTurn();
+
     Driver& _driver;
     std::map<LevelId, std::unique_ptr<ScenePlayer>> _players;
 };

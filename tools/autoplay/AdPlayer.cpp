@@ -1,0 +1,37 @@
+#include "autoplay/AdPlayer.h"
+
+#include "drive/Driver.h"
+#include "engine/input/UIItem.h"
+#include "kova/crosspromo/views/CrosspromoAdsViewController.h"
+#include "kova/crosspromo/views/CrosspromoVideoViews.h"
+#include "platform/standins/ads/TestAdCard.h"
+
+namespace wisp {
+namespace {
+
+constexpr float MomentSeconds = 0.25f;
+
+void TapIfThere(Driver& driver, std::string_view name, Layer layer) {
+    for (const Driver::Touchable& touchable : driver.Touchables())
+        if (touchable.item->Name() == name && touchable.item->GetObject().GetLayer() == layer)
+            return driver.Tap(touchable.point);
+}
+
+} // namespace
+
+bool SitThroughAd(Driver& driver) {
+    if (const auto& card = driver.Get<TestAdCard>(); card.IsShown()) {
+        if (!card.IsRewardPending())
+            TapIfThere(driver, "CloseAd", Layer::System);
+    } else if (driver.Get<CrosspromoAdsViewController>().ActivateForBackButton()) {
+        // A rewarded video ends by itself.
+        if (!driver.Find<CrosspromoRewardedVideoView>())
+            TapIfThere(driver, "Close", Layer::Promotion);
+    } else {
+        return false;
+    }
+    driver.Wait(MomentSeconds);
+    return true;
+}
+
+} // namespace wisp
