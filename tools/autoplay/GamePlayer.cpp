@@ -1,9 +1,7 @@
 #include "autoplay/GamePlayer.h"
 
-#include "autoplay/LogoPlayer.h"
-== == == =
 #include "autoplay/AdPlayer.h"
-             >>>>>>> 39bbe85(Let play sit through ads, and play a round under every monetisation type)
+#include "autoplay/LogoPlayer.h"
 #include "autoplay/MenuPlayers.h"
 #include "autoplay/RepairPlayer.h"
 #include "autoplay/StreetPlayer.h"

@@ -44,7 +44,7 @@ ScenePlayer::Turn LocationChoicePlayer::TakeTurn() {
     };
     const auto* panel = std::ranges::min(_driver.FindAll<MenuChooseBasePanel>(), {}, remoteness);
     const Object& page = panel->GetObject();
-    if (HasStreet(_driver, panel->LocationId()))
+    if (panel->LocationId() != LocationId::ComingSoonDashy)
         TryTap(_driver, *panel);
     else
         _driver.Drag(_driver.PixelOf(page), _driver.PixelOf(page, Vec2(FlingUnits, 0)), FlingSeconds);

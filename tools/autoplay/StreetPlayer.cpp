@@ -1,16 +1,16 @@
 #include "autoplay/StreetPlayer.h"
 
-#include "city/gui/LocationGuiBackButton.h"
 #include "city/gui/LocationGuiSideSos.h"
 #include "city/hero/LocationCharacterController.h"
 #include "city/moves/LocationGuiNextLocationPanel.h"
 #include "city/moves/LocationTransitionController.h"
 #include "city/street/LocationController.h"
 #include "city/street/LocationEvent.h"
-#include "city/street/LocationInstaller.h"
 #include "city/street/LocationManager.h"
 #include "city/street/LocationPhone.h"
 #include "city/super_events/cat/SuperCatZone.h"
+#include "city/super_events/fire/SuperFireZone.h"
+#include "city/super_events/storm/SuperStormZone.h"
 #include "drive/Driver.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
@@ -39,6 +39,34 @@ bool HangPoster(Driver& driver) {
                 return true;
             }
     }
+    return false;
+}
+
+bool SprayFire(Driver& driver) {
+    for (const SuperFireDragTarget* fire : driver.FindAll<SuperFireDragTarget>()) {
+        if (!fire->Collider().IsEnabled())
+            continue;
+        const Object& zone = fire->GetObject().GetInParents<SuperFireZone>()->GetObject();
+        const SuperFireDragObject& hose = *zone.GetInChildren<SuperFireDragObject>();
+        const auto grip = driver.FindTouchable(hose.GetObject());
+        if (!grip)
+            return true;
+        driver.Down(grip->point);
+        driver.Wait(MomentSeconds);
+        const Vec2 aim = driver.PixelOf(zone, fire->Collider().Bounds().Center()) -
+                         driver.PixelOf(zone, hose.GetCastPoint());
+        driver.Slide(grip->point + aim, DragSeconds);
+        driver.Wait(SuperFireDragTarget::ActionTime);
+        driver.Up();
+        return true;
+    }
+    return false;
+}
+
+bool CallCrane(Driver& driver) {
+    for (const SuperStormClickObject* cargo : driver.FindAll<SuperStormClickObject>())
+        if (TryTap(driver, *cargo))
+            return true;
     return false;
 }
 
@@ -81,15 +109,11 @@ void GoToWork(Driver& driver) {
     (void)driver.WaitUntil([&] { return !hero || !hero->Targets().forced; }, LongestWalkSeconds);
 }
 
-/// A move that is due is taken by the signpost, or declined by the back button where it leads to no street.
+/// A move that is due is taken by the signpost.
 bool AnswerMove(Driver& driver) {
     const auto& moves = driver.Get<LocationTransitionController>();
     if (!moves.IsTransitionRequired())
         return false;
-    if (!HasStreet(driver, moves.TransitionLocation())) {
-        TryTap(driver, *driver.Find<LocationGuiBackButton>());
-        return true;
-    }
     const auto* signpost = driver.Find<LocationGuiNextLocationPanel>();
     return signpost && TryTap(driver, *signpost);
 }
@@ -113,15 +137,11 @@ void AnswerPopup(Driver& driver) {
         driver.Tap(choice->point);
 }
 
-bool HasStreet(const Driver& driver, LocationId locationId) {
-    return driver.GetWorld().HasTemplate(LocationsFactory::LocationPath(locationId));
-}
-
 void PlayStreetMove(Driver& driver) {
     if (driver.Get<Input>().IsEnabled() && !driver.Get<LevelChanger>().IsLoadingStarted()) {
         if (driver.Get<PopupManager>().IsAnyPopupsOpened())
             AnswerPopup(driver);
-        else if (!AnswerMove(driver) && !HangPoster(driver))
+        else if (!AnswerMove(driver) && !HangPoster(driver) && !SprayFire(driver) && !CallCrane(driver))
             GoToWork(driver);
     }
     driver.Wait(MomentSeconds);

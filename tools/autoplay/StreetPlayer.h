@@ -14,7 +14,6 @@ class Driver;
 bool TryTap(Driver& driver, const Component& button);
 /// Any button will do, but the popup's own comes before its cross.
 void AnswerPopup(Driver& driver);
-bool HasStreet(const Driver& driver, LocationId locationId);
 
 /// Makes the next move in the Locations scene as a child would, by touches alone: a popup's button, a poster,
 /// the phone, a bubble, or the way to one. With nothing to do yet, it lets a moment pass.

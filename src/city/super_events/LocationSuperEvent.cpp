@@ -2,11 +2,13 @@
 
 #include "city/hero/LocationCharacterController.h"
 #include "city/progress/ILocationService.h"
+#include "city/progress/User.h"
 #include "city/street/LocationEvent.h"
 #include "city/street/LocationManager.h"
 #include "city/street/LocationPhone.h"
 #include "city/street/LocationScrollableArea.h"
 #include "engine/core/Core.h"
+#include "framework/device/AppTimeCounterService.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "services/analytics/WispEventsSender.h"
 
@@ -22,11 +24,20 @@ constexpr float ScrollToSpotSeconds = 1;
 } // namespace
 
 void LocationSuperEventZone::Describe(Fields& fields) {
-    fields.Injected(_locationController).Injected(_locationCamera);
+    fields.Injected(_locationController).Injected(_locationCamera).Injected(_popupManager);
+}
+
+bool LocationSuperEventZone::IsTipDue(float& timer, float seconds) const {
+    timer += Time().Delta();
+    if (timer < seconds)
+        return false;
+    timer = 0;
+    return !_popupManager->IsAnyPopupsOpened();
 }
 
 void LocationSuperEvent::Describe(Fields& fields) {
     fields.Injected(_wispEventsSender).Injected(_locationService).Injected(_popupManager);
+    fields.Injected(_user).Injected(_appTimeCounterService);
     fields.Required("superEvent", _superEvent)
         .Required("rootObject", _rootObject)
         .Authored("setActiveOnInit", _setActiveOnInit)
@@ -113,6 +124,11 @@ void LocationSuperEvent::PopupCloseHandler(PopupId popupId) {
     } else if (popupId == _introPopup) {
         After(AfterIntroDelay, std::exchange(_onIntroClosed, {}));
     }
+}
+
+void LocationSuperEvent::SaveStartedTime() {
+    _user->UserInfo().superCatStartedTime = static_cast<float>(_appTimeCounterService->TotalSessionTimer());
+    _user->Save();
 }
 
 void LocationSuperEvent::InitNewZone() {

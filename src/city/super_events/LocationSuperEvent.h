@@ -8,6 +8,7 @@
 
 namespace wisp {
 
+class AppTimeCounterService;
 class ILocationService;
 class LocationCamera;
 class LocationController;
@@ -15,6 +16,10 @@ class LocationEvent;
 class LocationManager;
 class PopupManager;
 class WispEventsSender;
+
+namespace UserData {
+class User;
+}
 
 /// One short task of a super event, played in the street.
 class LocationSuperEventZone : public Component {
@@ -31,10 +36,15 @@ protected:
     /// Its task is done.
     virtual void Completed() { _isCompleted = true; }
     void ZoneCompleteEvent() { OnZoneComplete(); }
+    /// Runs the timer on by a frame. True each time it comes round with no popup in the way.
+    bool IsTipDue(float& timer, float seconds) const;
 
     LocationController* _locationController = nullptr;
     LocationCamera* _locationCamera = nullptr;
     bool _isCompleted = false;
+
+private:
+    PopupManager* _popupManager = nullptr;
 };
 
 /// The adventure that opens a street's round: the phone rings, a popup tells what has happened, the zones
@@ -61,6 +71,9 @@ protected:
     void ShowIntroPopup(PopupId popupId, Callback<> onClosed, Callback<> queuedAction = {});
     /// Starts the next zone or, after the last, the wait for the repair game.
     void InitNewZone();
+    /// Notes in the progress how long the game had been played by now.
+    void SaveStartedTime();
+    const std::vector<Handle<LocationSuperEventZone>>& Zones() const { return _zones; }
 
     PopupManager* _popupManager = nullptr;
     Handle<LocationManager> _locationManager;
@@ -76,6 +89,8 @@ private:
 
     WispEventsSender* _wispEventsSender = nullptr;
     ILocationService* _locationService = nullptr;
+    UserData::User* _user = nullptr;
+    AppTimeCounterService* _appTimeCounterService = nullptr;
 
     /// The spot of the repair game.
     Handle<LocationEvent> _superEvent;

@@ -1,8 +1,6 @@
 #include "city/super_events/cat/LocationSuperEventCat.h"
 
-#include "city/progress/User.h"
 #include "engine/core/Core.h"
-#include "framework/device/AppTimeCounterService.h"
 #include "framework/neighbours/ISoundManager.h"
 #include "framework/neighbours/IVoiceManager.h"
 #include "framework/ui/popups/PopupManager.h"
@@ -19,7 +17,7 @@ WISP_COMPONENT(LocationSuperEventCat);
 
 void LocationSuperEventCat::Describe(Fields& fields) {
     LocationSuperEvent::Describe(fields);
-    fields.Injected(_user).Injected(_appTimeCounterService).Injected(_soundManager).Injected(_voiceManager);
+    fields.Injected(_soundManager).Injected(_voiceManager);
     fields.Required("cat", _cat);
 }
 
@@ -32,8 +30,7 @@ void LocationSuperEventCat::GeneratedState() {
     LocationSuperEvent::GeneratedState();
     _cat->SetActive(false);
     ShowIntroPopup(PopupId::SuperEventCat, {this, &LocationSuperEventCat::StartZones});
-    _user->UserInfo().superCatStartedTime = static_cast<float>(_appTimeCounterService->TotalSessionTimer());
-    _user->Save();
+    SaveStartedTime();
 }
 
 void LocationSuperEventCat::StartZones() {

@@ -4,13 +4,8 @@
 
 namespace wisp {
 
-class AppTimeCounterService;
 class ISoundManager;
 class IVoiceManager;
-
-namespace UserData {
-class User;
-}
 
 /// The Avenue's super event: a kitten is lost, and once its posters are up it is heard mewing.
 class LocationSuperEventCat : public LocationSuperEvent {
@@ -27,8 +22,6 @@ private:
     void RepeatingMeow();
     void PlaySearchTip();
 
-    UserData::User* _user = nullptr;
-    AppTimeCounterService* _appTimeCounterService = nullptr;
     ISoundManager* _soundManager = nullptr;
     IVoiceManager* _voiceManager = nullptr;
     /// The kitten in the street, who is not there while it is lost.

@@ -11,7 +11,6 @@
 #include "framework/neighbours/ISoundManager.h"
 #include "framework/neighbours/IVoiceManager.h"
 #include "framework/ui/drag/InstumentPhantom.h"
-#include "framework/ui/popups/PopupManager.h"
 #include "framework/ui/sprites/SpriteRendererExtensions.h"
 
 #include <algorithm>
@@ -94,7 +93,7 @@ void SuperCatDragObject::OnTargetPlace(SuperCatDragTarget& target) {
 
 void SuperCatZone::Describe(Fields& fields) {
     LocationSuperEventZone::Describe(fields);
-    fields.Injected(_soundManager).Injected(_voiceManager).Injected(_popupManager);
+    fields.Injected(_soundManager).Injected(_voiceManager);
     fields.Required("targets", _targets)
         .Required("posters", _posters)
         .Required("characterSprites", _characterSprites)
@@ -152,13 +151,7 @@ Routine SuperCatZone::Close() {
 }
 
 void SuperCatZone::FrameUpdate() {
-    if (!_activated)
-        return;
-    _waitForTipTimer += Time().Delta();
-    if (_waitForTipTimer < WaitForTipTime)
-        return;
-    _waitForTipTimer = 0;
-    if (!_popupManager->IsAnyPopupsOpened())
+    if (_activated && IsTipDue(_waitForTipTimer, WaitForTipTime))
         ShowTip();
 }
 

@@ -67,7 +67,6 @@ private:
 
     ISoundManager* _soundManager = nullptr;
     IVoiceManager* _voiceManager = nullptr;
-    PopupManager* _popupManager = nullptr;
     /// The places that are still free.
     std::vector<Handle<SuperCatDragTarget>> _targets;
     /// The posters that are not up yet.

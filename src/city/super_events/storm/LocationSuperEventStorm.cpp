@@ -1,0 +1,55 @@
+#include "city/super_events/storm/LocationSuperEventStorm.h"
+
+#include "engine/core/Core.h"
+#include "framework/neighbours/ISoundManager.h"
+#include "framework/neighbours/IVoiceManager.h"
+#include "framework/ui/popups/PopupManager.h"
+
+namespace wisp {
+namespace {
+
+constexpr float StormDelay = 0.5f;
+
+} // namespace
+
+WISP_COMPONENT(LocationSuperEventStorm);
+
+void LocationSuperEventStorm::Describe(Fields& fields) {
+    LocationSuperEvent::Describe(fields);
+    fields.Injected(_soundManager).Injected(_voiceManager).Required("storm", _storm);
+}
+
+void LocationSuperEventStorm::OnDeactivate() {
+    LocationSuperEvent::OnDeactivate();
+    _voiceManager->StopCurrentVoiceAndQueue();
+}
+
+void LocationSuperEventStorm::GeneratedState() {
+    LocationSuperEvent::GeneratedState();
+    const Callback<> breakStorm(this, &LocationSuperEventStorm::BreakStorm);
+    if (!_popupManager->IsAnyPopupsOpened())
+        After(StormDelay, breakStorm);
+    ShowIntroPopup(PopupId::SuperEventStorm, {this, &LocationSuperEventStorm::StartZones}, breakStorm);
+    SaveStartedTime();
+}
+
+void LocationSuperEventStorm::BreakStorm() {
+    _storm->SetActive(true);
+    _soundManager->PlaySfx("s_thunder");
+    _soundManager->PlaySfx("s_storm", {}, {}, true);
+}
+
+void LocationSuperEventStorm::StartZones() {
+    InitNewZone();
+    if (!_popupManager->IsAnyPopupsOpened())
+        _voiceManager->PlayTutorialVoice("v_superEventStormFindAllCargo");
+}
+
+void LocationSuperEventStorm::CompletedPhase1State(bool sendAnalytics) {
+    LocationSuperEvent::CompletedPhase1State(sendAnalytics);
+    if (_isAfterPlaying)
+        _voiceManager->PlayRightWrongVoice("v_superEventStormCollectedAllCargo");
+    _voiceManager->PlayRightWrongVoice("v_superEventStormIvelleNeedHelp");
+}
+
+} // namespace wisp

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "city/super_events/LocationSuperEvent.h"
+
+namespace wisp {
+
+class ISoundManager;
+class IVoiceManager;
+
+/// The Docks' super event: a storm scatters the cargo, and the crane who gathers it wears herself out.
+class LocationSuperEventStorm : public LocationSuperEvent {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnDeactivate() override;
+    void GeneratedState() override;
+    void CompletedPhase1State(bool sendAnalytics) override;
+    void BreakStorm();
+    void StartZones();
+
+    ISoundManager* _soundManager = nullptr;
+    IVoiceManager* _voiceManager = nullptr;
+    /// The weather, and the zones in it.
+    Handle<Object> _storm;
+};
+
+} // namespace wisp
