@@ -6,7 +6,6 @@
 #include "city/progress/UserData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
-#include "engine/storage/AppSettings.h"
 #include "framework/core/ISessionService.h"
 #include "framework/neighbours/IAdsServices.h"
 #include "framework/neighbours/IAdvertismentController.h"
@@ -125,6 +124,15 @@ bool SuburbAsksForAds(Driver& driver) {
     return driver.Get<PopupManager>().LastPopupId() == PopupId::SuburbOpenForAds;
 }
 
+bool LeavesByTheBackButton(Driver& driver) {
+    return driver.WaitUntil([&] {
+        AnswerPopup(driver);
+        if (driver.FindTouchable("Back"))
+            driver.Tap("Back");
+        return driver.GetWorld().SceneName() == "MenuChoose";
+    });
+}
+
 class EveryType : public testing::TestWithParam<Rules> {
 protected:
     TestGame game;
@@ -186,15 +194,16 @@ TEST(BadAds, LeaveTheGameAudibleAndPlayableUntilAGoodOneComes) {
         TestGame game;
         UseMonetizationType(game, AdsPriorityReward);
         UseNetworks(game, script);
-        GamePlayer player(game.Start());
 
         // Two of the first cycle's three events need an ad.
-        EXPECT_THROW(player.Play(3), std::runtime_error);
+        EXPECT_THROW(GamePlayer(game.Start()).Play(3), std::runtime_error);
         EXPECT_EQ(game->Get<AudioMixer>().ListenerVolume(), 1);
         EXPECT_TRUE(game->WaitUntil([&] { return game->Get<Input>().IsEnabled(); }));
+        EXPECT_TRUE(LeavesByTheBackButton(*game));
 
-        game->Get<AppSettings>().Set("ads", "fill");
-        player.Play(2);
+        // A zone that is still waiting for its answer is not asked again in this run.
+        game.Set("ads", "fill");
+        GamePlayer(game.Start()).Play(2);
     }
 }
 

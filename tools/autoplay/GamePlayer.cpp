@@ -12,64 +12,64 @@
 
 #include <fmt/core.h>
 
-                         namespace wisp {
-    namespace {
+namespace wisp {
+namespace {
 
-    LocationId LocationOf(const World& world, EventId event) {
-        for (const LocationId location : EnumValues<LocationId>())
-            if (world.HasTemplate(GameplayController::EventPath(location, event)))
-                return location;
-        throw std::runtime_error(fmt::format("The event {} has no template", NameOf(event)));
-    }
+LocationId LocationOf(const World& world, EventId event) {
+    for (const LocationId location : EnumValues<LocationId>())
+        if (world.HasTemplate(GameplayController::EventPath(location, event)))
+            return location;
+    throw std::runtime_error(fmt::format("The event {} has no template", NameOf(event)));
+}
 
-    } // namespace
+} // namespace
 
-    GamePlayer::GamePlayer(Driver & driver) : _driver(driver) {
-        _players[LevelId::MenuMain] = std::make_unique<MainMenuPlayer>(driver);
-        _players[LevelId::MenuChoose] = std::make_unique<LocationChoicePlayer>(driver);
-        _players[LevelId::Logo] = std::make_unique<LogoPlayer>(driver);
-        _players[LevelId::Locations] = std::make_unique<StreetPlayer>(driver);
-        _players[LevelId::Gameplay] = std::make_unique<RepairPlayer>(driver);
-    }
+GamePlayer::GamePlayer(Driver& driver) : _driver(driver) {
+    _players[LevelId::MenuMain] = std::make_unique<MainMenuPlayer>(driver);
+    _players[LevelId::MenuChoose] = std::make_unique<LocationChoicePlayer>(driver);
+    _players[LevelId::Logo] = std::make_unique<LogoPlayer>(driver);
+    _players[LevelId::Locations] = std::make_unique<StreetPlayer>(driver);
+    _players[LevelId::Gameplay] = std::make_unique<RepairPlayer>(driver);
+}
 
-    void GamePlayer::Open(EventId event) {
-        const LocationId location = LocationOf(_driver.GetWorld(), event);
-        LevelChanger& levels = _driver.Get<LevelChanger>();
-        if (!_driver.WaitUntil([&] { return !levels.IsLoadingStarted(); }))
-            throw std::runtime_error("The change of scene that is under way does not end");
-        _driver.Get<ISessionService>().SetLocation(location);
-        _driver.Get<ISessionService>().SetEvent(event);
-        levels.StartLoadLevel(LevelId::Gameplay, false);
-        _driver.Step();
-    }
+void GamePlayer::Open(EventId event) {
+    const LocationId location = LocationOf(_driver.GetWorld(), event);
+    LevelChanger& levels = _driver.Get<LevelChanger>();
+    if (!_driver.WaitUntil([&] { return !levels.IsLoadingStarted(); }))
+        throw std::runtime_error("The change of scene that is under way does not end");
+    _driver.Get<ISessionService>().SetLocation(location);
+    _driver.Get<ISessionService>().SetEvent(event);
+    levels.StartLoadLevel(LevelId::Gameplay, false);
+    _driver.Step();
+}
 
-    ScenePlayer::Turn GamePlayer::TakeTurn() {
-        if (SitThroughAd(_driver))
-            return {};
-        const LevelChanger& levels = _driver.Get<LevelChanger>();
-        if (const auto player = _players.find(levels.CurrentLevel());
-            player != _players.end() && !levels.IsLoadingStarted())
-            return player->second->TakeTurn();
-        _driver.Step();
+ScenePlayer::Turn GamePlayer::TakeTurn() {
+    if (SitThroughAd(_driver))
         return {};
-    }
+    const LevelChanger& levels = _driver.Get<LevelChanger>();
+    if (const auto player = _players.find(levels.CurrentLevel());
+        player != _players.end() && !levels.IsLoadingStarted())
+        return player->second->TakeTurn();
+    _driver.Step();
+    return {};
+}
 
-    void GamePlayer::Play(int wins, const std::function<void(EventId)>& onWon) {
-        // By the wall clock, which also runs while the game is paused.
-        const Clock& clock = _driver.GetWorld().Time();
-        for (double lastProgress = clock.Wall(); wins > 0;) {
-            const ScenePlayer::Turn turn = TakeTurn();
-            if (turn.won) {
-                --wins;
-                if (onWon)
-                    onWon(*turn.won);
-            }
-            if (turn.progressed || turn.won)
-                lastProgress = clock.Wall();
-            else if (clock.Wall() - lastProgress > LongestStall)
-                throw std::runtime_error(fmt::format("No progress for {} s in the scene {}", LongestStall,
-                                                     _driver.GetWorld().SceneName()));
+void GamePlayer::Play(int wins, const std::function<void(EventId)>& onWon) {
+    // By the wall clock, which also runs while the game is paused.
+    const Clock& clock = _driver.GetWorld().Time();
+    for (double lastProgress = clock.Wall(); wins > 0;) {
+        const ScenePlayer::Turn turn = TakeTurn();
+        if (turn.won) {
+            --wins;
+            if (onWon)
+                onWon(*turn.won);
         }
+        if (turn.progressed || turn.won)
+            lastProgress = clock.Wall();
+        else if (clock.Wall() - lastProgress > LongestStall)
+            throw std::runtime_error(fmt::format("No progress for {} s in the scene {}", LongestStall,
+                                                 _driver.GetWorld().SceneName()));
     }
+}
 
 } // namespace wisp

@@ -16,7 +16,10 @@ WISP_COMPONENT(LocationSuperEventStorm);
 
 void LocationSuperEventStorm::Describe(Fields& fields) {
     LocationSuperEvent::Describe(fields);
-    fields.Injected(_soundManager).Injected(_voiceManager).Required("storm", _storm);
+    fields.Injected(_soundManager)
+        .Injected(_voiceManager)
+        .Required("storm", _storm)
+        .Required("crane", _crane);
 }
 
 void LocationSuperEventStorm::OnDeactivate() {
@@ -35,6 +38,7 @@ void LocationSuperEventStorm::GeneratedState() {
 
 void LocationSuperEventStorm::BreakStorm() {
     _storm->SetActive(true);
+    _crane->SetActive(false);
     _soundManager->PlaySfx("s_thunder");
     _soundManager->PlaySfx("s_storm", {}, {}, true);
 }
@@ -46,6 +50,7 @@ void LocationSuperEventStorm::StartZones() {
 }
 
 void LocationSuperEventStorm::CompletedPhase1State(bool sendAnalytics) {
+    _crane->SetActive(true);
     LocationSuperEvent::CompletedPhase1State(sendAnalytics);
     if (_isAfterPlaying)
         _voiceManager->PlayRightWrongVoice("v_superEventStormCollectedAllCargo");

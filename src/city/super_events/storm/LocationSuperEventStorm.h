@@ -23,6 +23,8 @@ private:
     IVoiceManager* _voiceManager = nullptr;
     /// The weather, and the zones in it.
     Handle<Object> _storm;
+    /// The crane on the quay, who is not there while she flies.
+    Handle<Object> _crane;
 };
 
 } // namespace wisp
