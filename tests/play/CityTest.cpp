@@ -83,9 +83,9 @@ TEST(CityTest, TheEventsBetweenThemUseEveryToolAndEveryKindOfStep) {
 
 TEST(CityTest, ANewPlayerWhoQuitsAfterEveryWinLosesNothing) {
     TestGame game;
-    for (int wins = 0; wins < 5; ++wins) {
-        GamePlayer(game.Start()).Play(1);
-        // The first is the kitten, which does not count.
+    int wins = 0;
+    for (int run = 0; run < 6; ++run) {
+        GamePlayer(game.Start()).Play(1, [&](EventId event) { wins += !IsSuperEvent(event); });
         EXPECT_EQ(game->Get<ILocationService>().TotalCompletedEventsCount(), wins);
     }
 }

@@ -18,6 +18,7 @@ protected:
         ASSERT_TRUE(game->WaitUntil([&] { return game->FindTouchable("Start").has_value(); }));
         game->Tap("Start");
         game->Wait(7);
+        sounds.played.erase("s_goodTap");
     }
     bool PlayTheZones() {
         return PlayUntil([&] { return Data().superEventState == SuperEventState::completedPhase1; });

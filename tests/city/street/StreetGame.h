@@ -82,6 +82,9 @@ protected:
             game.WriteResource("Scenes/" + scene + ".json", R"({ "template": "Scenes/Shared/Base" })");
     }
 
+    /// The game ends before what stands in for its services.
+    ~StreetGame() override { game.Quit(); }
+
     void Enter() {
         VisitStreet(*game, location);
         game->Wait(0.1f);
