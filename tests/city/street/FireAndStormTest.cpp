@@ -32,13 +32,16 @@ TEST_F(SuperEventInTheStreet, WaterOnAFireAddsUpAndRunsOnlyWhileItHits) {
     const auto& hose = *game->Find<SuperFireDragObject>();
     const Vec2 grip = PixelOf(hose);
     game->Down(grip);
+    const Vec2 dry = grip + Vec2(0, 150);
+    game->Move(dry);
     game->Wait(0.2f);
+    sounds.played.clear();
     const Vec2 aim =
-        grip + game->PixelOf(fire.GetObject()) - game->PixelOf(hose.GetObject(), hose.GetCastPoint());
+        dry + game->PixelOf(fire.GetObject()) - game->PixelOf(hose.GetObject(), hose.GetCastPoint());
 
     game->Move(aim);
     game->Wait(1.4f);
-    game->Move(grip);
+    game->Move(dry);
     game->Wait(5);
     game->Move(aim);
     game->Wait(1.4f);
