@@ -40,11 +40,17 @@ TEST(NewYearTest, APlayedCycleHangsAnOrnamentThatIsStillThereAfterARestart) {
     EXPECT_EQ(hanging[0]->RewardId(), earned);
 }
 
-TEST(NewYearTest, WithoutTheHolidayNoTreeStands) {
-    TestGame game;
-    VisitStreet(game.Start(), LocationId::Avenue);
-    game->Wait(0.1f);
-    EXPECT_FALSE(game->Find<NewYearTree>());
+TEST(NewYearTest, EveryStreetHasATreeButOnlyAtNewYear) {
+    for (const std::string holiday : {"none", "newYear"}) {
+        TestGame game;
+        game.Set("holiday", holiday);
+        game.Start();
+        for (const LocationId street : {LocationId::Avenue, LocationId::Suburb, LocationId::Docks}) {
+            VisitStreet(*game, street);
+            game->Wait(0.1f);
+            EXPECT_EQ(game->Find<NewYearTree>() != nullptr, holiday == "newYear") << NameOf(street);
+        }
+    }
 }
 
 TEST(NewYearTest, EachOrnamentEntersWithItsOwnSound) {
