@@ -37,6 +37,18 @@ TEST_F(CrosspromoZones, AnInterstitialHoldsTheBannerBackAndIsReportedOnceEachTim
     EXPECT_FALSE(Ads().IsAvailable(Interstitial));
 }
 
+TEST_F(CrosspromoZones, ANetworkThatIsListedTwiceReportsEachAdOnce) {
+    Zones(Banner, {"CrosspromoBackFill:a", "CrosspromoBackFill:b"});
+    StartNetworks();
+    for (const size_t zone : {0, 1}) {
+        Mediation().MediationBanner()->Show(&Zone(Banner, zone));
+        Mediation().MediationBanner()->Hide();
+    }
+    Settle();
+    EXPECT_THAT(events, ElementsAre("showed CrosspromoBackFill<a>", "closed CrosspromoBackFill<a>",
+                                    "showed CrosspromoBackFill<b>", "closed CrosspromoBackFill<b>"));
+}
+
 TEST_F(CrosspromoZones, AnAdThatShowsNothingFailsAndFallsToTheNextZone) {
     Zones(Rewarded, {"CrosspromoBackFill:", "video"});
     StartLoaded();

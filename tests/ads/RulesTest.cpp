@@ -148,6 +148,11 @@ TEST_F(Rules, TheWinPopupAndOtherLocksHoldTheBannerAndItsTimer) {
     pause.Resume(this);
     EXPECT_TRUE(IsBannerUp());
 
+    Popups().ShowPopup(PopupId::Win);
+    Go(LevelId::MenuChoose);
+    game->Wait(1.1f);
+    EXPECT_TRUE(IsBannerUp()) << "the popup went with its scene";
+
     game->Get<IContentService>().OnAdsDisabled();
     EXPECT_FALSE(IsBannerUp());
     EXPECT_FALSE(Banners().RotationEnabled());

@@ -43,7 +43,9 @@ protected:
     void BeginShow(Callback<> failedShowCallback) {
         _isShowed = true;
         _failedShowCallback = std::move(failedShowCallback);
+        _adapter.SetPresenter(_adType, *this);
     }
+    bool IsPresenter() const { return _adapter.Presenter(_adType) == this; }
     void ShowFailed(const OptionalAdInfo& adInfo = {}) {
         _isShowed = false;
         _adapter.FailedShowed(_zoneData, _adType, adInfo);

@@ -28,6 +28,11 @@ BannerEdge Adapter::GetBannerPosition(BannerPosition position) {
     return position == BannerPosition::Top ? BannerEdge::Top : BannerEdge::Bottom;
 }
 
+const IAdsZone* Adapter::Presenter(AdType adType) const {
+    const auto found = _presenters.find(adType);
+    return found == _presenters.end() ? nullptr : found->second;
+}
+
 void Adapter::Loaded(const Zone& zoneData, AdType adType, const OptionalAdInfo& adInfo) {
     _adBehavior->Loaded(GetZoneIdString(&zoneData), adType, adInfo);
 }

@@ -9,6 +9,8 @@
 #include "framework/ids/BannerPosition.h"
 #include "framework/neighbours/IVersionHolder.h"
 
+#include <map>
+
 namespace wisp {
 
 class IDebugService;
@@ -33,6 +35,11 @@ public:
     std::string GetZoneIdString(const Zone* zoneData) const;
     static BannerEdge GetBannerPosition(BannerPosition position);
 
+    /// Where all zones of a kind hear the same events, they need to know whose ad it is: that of the zone
+    /// which last began a show, also after it has closed.
+    void SetPresenter(AdType adType, const IAdsZone& zone) { _presenters[adType] = &zone; }
+    const IAdsZone* Presenter(AdType adType) const;
+
     void Loaded(const Zone& zoneData, AdType adType, const OptionalAdInfo& adInfo = {});
     void FailedLoad(const Zone& zoneData, AdType adType, const std::string& error,
                     const OptionalAdInfo& adInfo = {});
@@ -49,6 +56,7 @@ protected:
 
 private:
     MediationAdBehavior* _adBehavior = nullptr;
+    std::map<AdType, const IAdsZone*> _presenters;
 };
 
 /// The version of one network's library.

@@ -50,13 +50,22 @@ template <class Contract>
 void CrosspromoZone<Contract>::ListenToAd() {
     if (std::exchange(_isSubscribed, true))
         return;
-    Ad().OnClick.Subscribe(this, [this] { this->_adapter.Clicked(this->_zoneData, this->_adType); });
-    Ad().OnShow.Subscribe(this, [this] { this->_adapter.Showed(this->_zoneData, this->_adType); });
+    // The data may list a network twice, and its zones then share the one ad.
+    Ad().OnClick.Subscribe(this, [this] {
+        if (this->IsPresenter())
+            this->_adapter.Clicked(this->_zoneData, this->_adType);
+    });
+    Ad().OnShow.Subscribe(this, [this] {
+        if (this->IsPresenter())
+            this->_adapter.Showed(this->_zoneData, this->_adType);
+    });
     Ad().OnHide.Subscribe(this, &CrosspromoZone::HideHandler);
 }
 
 template <class Contract>
 void CrosspromoZone<Contract>::HideHandler(bool success) {
+    if (!this->IsPresenter())
+        return;
     // A banner counts as shown until the mediation hides it.
     if (this->_adType != AdType::Banner)
         this->_isShowed = false;

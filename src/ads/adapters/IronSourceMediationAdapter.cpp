@@ -41,11 +41,6 @@ void IronSourceMediationAdapter::SdkInitializationCompletedEvent() {
     _debugService->Log(AdsLogTag, "IronSourceMediation init success");
 }
 
-const IAdsZone* IronSourceMediationAdapter::Presenter(AdType adType) const {
-    const auto found = _presenters.find(adType);
-    return found == _presenters.end() ? nullptr : found->second;
-}
-
 void IronSourceMediationAdapterVersionHolder::Describe(Fields& fields) {
     fields.Injected(_library);
 }

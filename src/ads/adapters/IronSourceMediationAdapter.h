@@ -3,8 +3,6 @@
 #include "ads/adapters/AbstractMediationNetworkAdapter.h"
 #include "ads/mediation/IMediationTestSuiteController.h"
 
-#include <map>
-
 namespace wisp {
 
 class Application;
@@ -20,11 +18,6 @@ public:
 
     IMediatedAdsLibrary& Library() const { return *_library; }
 
-    /// Every zone of a kind hears the library's events of that kind, so they need to know whose ad it is:
-    /// that of the zone which last began a show, also after it has closed.
-    void SetPresenter(AdType adType, const IAdsZone& zone) { _presenters[adType] = &zone; }
-    const IAdsZone* Presenter(AdType adType) const;
-
 private:
     void OnActivate() override;
     void SetChildDirect();
@@ -33,7 +26,6 @@ private:
     IMediatedAdsLibrary* _library = nullptr;
     KovaDataHolder* _dataHolder = nullptr;
     Application* _application = nullptr;
-    std::map<AdType, const IAdsZone*> _presenters;
 };
 
 class IronSourceMediationAdapterVersionHolder : public AbstractAdapterVersionHolder {

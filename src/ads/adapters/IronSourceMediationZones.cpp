@@ -55,15 +55,9 @@ template <class Contract>
 void IronSourceMediationZone<Contract>::ListenIfPresenter(Event<const AdDetails&>& event,
                                                           std::function<void(const AdInfo&)> handler) {
     event.Subscribe(this, [this, handler = std::move(handler)](const AdDetails& details) {
-        if (this->_adapter.Presenter(this->_adType) == this)
+        if (this->IsPresenter())
             handler(IronSourceAdInfoExtensions::ToAdInfo(details));
     });
-}
-
-template <class Contract>
-void IronSourceMediationZone<Contract>::Present(Callback<> failedShowCallback) {
-    this->BeginShow(std::move(failedShowCallback));
-    this->_adapter.SetPresenter(this->_adType, *this);
 }
 
 void IronSourceMediationBannerZone::OnInjected() {
@@ -87,7 +81,7 @@ void IronSourceMediationBannerZone::Load() {
 void IronSourceMediationBannerZone::Show(Callback<> failedShowCallback) {
     if (!_isLoaded)
         return;
-    Present(std::move(failedShowCallback));
+    BeginShow(std::move(failedShowCallback));
     Library().DisplayBanner();
 }
 
@@ -120,7 +114,7 @@ void IronSourceMediationInterstitialZone::Show(const std::string&, Callback<> fa
     if (!IsLoaded())
         return;
     _isLoaded = false;
-    Present(std::move(failedShowCallback));
+    BeginShow(std::move(failedShowCallback));
     Library().ShowInterstitial(_zoneData.zoneId);
 }
 
@@ -138,7 +132,7 @@ void IronSourceMediationRewardZone::OnInjected() {
 void IronSourceMediationRewardZone::Show(const std::string&, Callback<> failedShowCallback) {
     if (!IsLoaded())
         return;
-    Present(std::move(failedShowCallback));
+    BeginShow(std::move(failedShowCallback));
     Library().ShowRewardedVideo();
 }
 

@@ -28,7 +28,6 @@ protected:
     void ListenToShows(AdEvents& events);
     void ListenIfPresenter(Event<const IMediatedAdsLibrary::AdDetails&>& event,
                            std::function<void(const AdInfo&)> handler);
-    void Present(Callback<> failedShowCallback);
 
     bool _isLoaded = false;
 };

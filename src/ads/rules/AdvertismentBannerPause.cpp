@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "framework/neighbours/AdvertismentSettings.h"
 #include "framework/neighbours/IAdBehavior.h"
+#include "framework/scenes/LevelChanger.h"
 #include "framework/ui/popups/PopupManager.h"
 
 #include <algorithm>
@@ -21,13 +22,15 @@ bool IsFullScreenCrosspromo(const std::string& id, AdType adType) {
 } // namespace
 
 void AdvertismentBannerPause::Describe(Fields& fields) {
-    fields.Injected(_popupManager).Injected(_adBehavior);
+    fields.Injected(_popupManager).Injected(_levelChanger).Injected(_adBehavior);
 }
 
 void AdvertismentBannerPause::OnInjected() {
     _popupManager->OnPopupShow.Subscribe(this, &AdvertismentBannerPause::PopupShowHandler);
     _popupManager->OnPopupHide.Subscribe(this, &AdvertismentBannerPause::PopupHideHandler);
     _popupManager->OnPopupClose.Subscribe(this, &AdvertismentBannerPause::PopupHideHandler);
+    // A change of scene takes the popups away without closing them.
+    _levelChanger->OnStartLoad.Subscribe(this, &AdvertismentBannerPause::PopupHideHandler);
     _adBehavior->OnShowed.Subscribe(this, [this](const std::string& id, AdType adType, const std::string&) {
         if (IsFullScreenCrosspromo(id, adType))
             Pause(_adBehavior);

@@ -8,6 +8,7 @@
 namespace wisp {
 
 class IAdBehavior;
+class LevelChanger;
 class PopupManager;
 
 /// Holds the banner back for as long as anybody has a lock on it. It takes two by itself: for the popups that
@@ -27,6 +28,7 @@ private:
     void PopupHideHandler();
 
     PopupManager* _popupManager = nullptr;
+    LevelChanger* _levelChanger = nullptr;
     IAdBehavior* _adBehavior = nullptr;
     std::vector<const void*> _lockObjects;
     bool _needResume = false;

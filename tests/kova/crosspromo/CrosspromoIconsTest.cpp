@@ -144,6 +144,7 @@ TEST_F(CrosspromoIconsTest, TheGiftComesWhenItIsDueAndHoldsTheBannerBackUntilItI
     BeTeacherApproved();
     SetDebugMode(CrosspromoIconDebugMode::IgnoreServerRules);
     ASSERT_TRUE(tryToShow());
+    EXPECT_FALSE(tryToShow()) << "one gift at a time";
     game->Wait(7);
     game->Tap("Close");
     ASSERT_TRUE(tryToShow());

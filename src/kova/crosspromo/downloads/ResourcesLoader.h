@@ -18,6 +18,13 @@ struct ResourceLoadOperation {
     std::string savePath;
 };
 
+/// A creative that is in the cache.
+struct LoadedResourceData {
+    bool Compare(std::string_view otherPath) const { return path == otherPath; }
+
+    std::string path;
+};
+
 /// Fetches the creatives of promoted apps into the cache, whether or not they are there already. A failure
 /// leaves the cached file as it is.
 class ResourcesLoader : public Crosspromo::AbstractLoader<ResourceLoadOperation> {
