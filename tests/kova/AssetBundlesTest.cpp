@@ -1,6 +1,8 @@
 #include "Languages.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Resources.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "engine/pictures/Png.h"
 #include "framework/device/graphics/GraphicPlatformController.h"
 #include "framework/neighbours/ILocalizationController.h"
 #include "kova/bundles/AssetBundlesHolder.h"
@@ -191,9 +193,16 @@ TEST_F(AssetBundlesTest, TheVoicesFollowTheLanguage) {
 }
 
 TEST_F(AssetBundlesTest, OnlyADeviceOfTheDoubleSetFetchesItsAtlases) {
-    const std::string manifest = game.Start().Get<Resources>().Read(Picture::ManifestPath("GUI/Kit"));
-    const std::string archive =
-        Zip({{"Assets/AssetBundles/Content/GraphicPlatforms/Kit.x2.asset", manifest}});
+    const auto manifest = [](const std::string& page) {
+        const std::string pages = R"([{"file": ")" + page + R"(", "size": [1, 1]}])";
+        return R"({"pages": {"x1": )" + pages + R"(, "x2": )" + pages +
+               R"(}, "parts": [{"id": "", "parent": -1,
+            "pivot": [0, 0], "bounds": [0, 0, 1, 1], "x1": [0, 0, 0, 1, 1], "x2": [0, 0, 0, 1, 1]}]})";
+    };
+    const std::string folder = "Assets/AssetBundles/Content/GraphicPlatforms/";
+    const std::string archive = Zip({{folder + "Kit.x2.asset", manifest("Dot.png")},
+                                     {folder + "Torn.x2.asset", manifest("Missing.png")},
+                                     {"Pictures/Dot.png", EncodePng({1, 1, {9, 9, 9, 255}})}});
     server.Answer(OnServer("AssetBundles/graphics/hd-graphics_2"), {archive});
     game.WriteResource("HdGraphicsAssetBundlesDictionary.json",
                        R"({"Android": [{"Name": "older"}, )" + Described("hd-graphics", archive) + "]}");
@@ -202,6 +211,10 @@ TEST_F(AssetBundlesTest, OnlyADeviceOfTheDoubleSetFetchesItsAtlases) {
         FinishDownloads(game);
         EXPECT_EQ(Holder().LoadSpriteAtlas("Kit.x2") != nullptr, set == GraphicPlatform::x2);
     }
+    const Picture* atlas = Holder().LoadSpriteAtlas("Kit.x2");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(game->Get<PictureLibrary>().SpriteOf({atlas, &atlas->parts[0]}, PictureSet::x2).texture);
+    EXPECT_FALSE(Holder().LoadSpriteAtlas("Torn.x2"));
 }
 
 } // namespace

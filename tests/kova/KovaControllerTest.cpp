@@ -129,6 +129,12 @@ TEST_P(BadServerTest, GivesWayToTheCacheElseToTheBuiltInCopy) {
 }
 
 const std::string Tempting = R"({"Default": {"MonetizationType": "CustomPriority1"}})";
+std::string WithManyEntries(int count) {
+    std::string text = R"({"List": [{})";
+    while (--count > 0)
+        text += ",{}";
+    return text + "]}";
+}
 const std::pair<const char*, DataServer::Reply> BadReplies[] = {
     {"Broken", {Tempting, 500}},
     {"Slow", {.delivery = Delivery::Never}},
@@ -137,6 +143,8 @@ const std::pair<const char*, DataServer::Reply> BadReplies[] = {
     {"Null", {"null"}},
     {"WebPage", {"<html>Log in to this network</html>"}},
     {"WrongShape", {R"({"List": 7})"}},
+    {"Crowded", {WithManyEntries(6000)}},
+    {"Bloated", {Tempting + std::string(1 << 20, ' ')}},
 };
 INSTANTIATE_TEST_SUITE_P(, BadServerTest, ValuesIn(BadReplies),
                          [](const auto& given) { return given.param.first; });

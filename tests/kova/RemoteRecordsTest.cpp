@@ -1,3 +1,4 @@
+#include "engine/time/Clock.h"
 #include "kova/KovaDataHolder.h"
 #include "kova/Utils.h"
 #include "kova/loading/LoadPaths.h"
@@ -49,6 +50,18 @@ TEST(RemoteRecords, ALanguageTakesItsFirstExactEntryElseTheDefault) {
     EXPECT_EQ(icons.For("pt-br")->bundleId, "default");
     EXPECT_EQ(icons.For("pt")->iconTypeSettings.at(0).AdvertismentType(), "WINPOPUP");
     EXPECT_EQ(icons.For("pt")->iconTypeSettings.at(0).limitShow, 2);
+}
+
+TEST(RemoteRecords, AnEventsDateWithoutAZoneIsLocalAlsoOutOfTheCache) {
+    constexpr int Hour = 3600;
+    Clock clock;
+    clock.SetUtcOffset(2 * Hour);
+    const auto read = ParseJson<EventData>(
+        R"({"StartDate": "1970-01-01T05:00:00", "EndDate": "1970-01-01T05:00:00-01:00"})");
+    const auto cached = ParseJson<EventData>(ToJsonText(read.value())).value();
+    EXPECT_EQ(cached.startDate.By(clock).seconds, 3 * Hour);
+    EXPECT_EQ(cached.endDate.By(clock).seconds, 6 * Hour);
+    EXPECT_FALSE(TryParseJson<EventData>(R"({"StartDate": "soon"})"));
 }
 
 TEST(LoadPaths, NameAPromotedAppsFiles) {

@@ -3,6 +3,7 @@
 #include "autoplay/GamePlayer.h"
 #include "autoplay/StreetPlayer.h"
 #include "city/progress/ILocationService.h"
+#include "city/progress/User.h"
 #include "city/progress/UserData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "framework/scenes/LevelChanger.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "kova/monetization/ContentServiceInstaller.h"
+#include "platform/standins/ads/TestAdCard.h"
 #include "support/DataServer.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +172,29 @@ TEST_P(EveryType, GatesTheSuburbOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(Monetization, EveryType, testing::ValuesIn(AllRules),
                          [](const auto& info) { return std::string(NameOf(info.param.type)); });
+
+TEST(LocationChoice, UnderCustomPriority2TheSuburbsPanelOpensOnlyForAnAdThatIsWatchedToItsReward) {
+    TestGame game;
+    UseMonetizationType(game, CustomPriority2);
+    UseNetworks(game, "fill");
+    ASSERT_TRUE(game.Start().WaitUntil(
+        [&] { return game->Get<IAdvertismentController>().IsAvailable(AdType::Rewarded); }, 65));
+    game->Get<UserData::User>().UserInfo().chooseLocationVisited = true;
+    game->Get<ISessionService>().SetLocation(LocationId::Suburb);
+    game->Get<LevelChanger>().LoadLevel(LevelId::MenuChoose);
+    const TestAdCard& card = game->Get<TestAdCard>();
+
+    for (const bool toTheReward : {false, true}) {
+        game->Wait(3);
+        ASSERT_TRUE(game->WaitUntil(
+            [&] { return game->Get<IAdvertismentController>().IsAvailable(AdType::Rewarded); }, 58));
+        game->Tap("Suburb");
+        ASSERT_TRUE(game->WaitUntil([&] { return card.IsShown() && card.IsRewardPending() != toTheReward; }));
+        game->Tap("CloseAd");
+        game->Wait(5);
+        EXPECT_EQ(game->GetWorld().SceneName(), toTheReward ? "Locations" : "MenuChoose");
+    }
+}
 
 TEST(Flavours, PremiumGatesNothingAndAdsOnlyAllThatFreemiumDoes) {
     for (const BuildType flavour : {BuildType::Premium, BuildType::AdsOnly}) {

@@ -8,6 +8,7 @@
 #include "services/analytics/timers/AnalyticsTimeRanges.h"
 #include "services/analytics/timers/AnalyticsTimers.h"
 #include "support/Journals.h"
+#include "support/Monetization.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +110,14 @@ TEST_F(AnalyticsTest, OnlyThreeTypesOfValueAreSentButAllAreLogged) {
     const auto sent = JournalOf(game, "analytics");
     EXPECT_THAT(sent, Contains(Json::parse(R"({"event": "e", "parameters": {"a": "x", "c": 2, "d": 0.5}})")));
     EXPECT_THAT(sent, Contains(Json::parse(R"({"property": "TrafficSource", "value": "poster"})")));
+}
+
+TEST_F(AnalyticsTest, TheMonetizationTypeIsAUserProperty) {
+    UseMonetizationType(game, MonetizationType::AdsPriorityInter);
+    Start();
+    game->Wait(1);
+    EXPECT_THAT(JournalOf(game, "analytics"),
+                Contains(Json::parse(R"({"property": "MonetizationType", "value": "AdsPriorityInter"})")));
 }
 
 TEST_F(AnalyticsTest, WithoutALibraryEventsAreOnlyLogged) {

@@ -115,7 +115,8 @@ void AudioMixer::Drive(Channel& channel) {
     if (!channel.voice)
         return;
     const PlaybackSettings& settings = channel.settings;
-    channel.voice->Update({.gain = Clamp01(settings.volume) * Gain(settings.group) * Clamp01(_listenerVolume),
+    const float listener = settings.ignoresListener ? 1 : Clamp01(_listenerVolume);
+    channel.voice->Update({.gain = Clamp01(settings.volume) * Gain(settings.group) * listener,
                            .pitch = Pitch(settings),
                            .loop = settings.loop,
                            .paused = _paused || settings.paused});

@@ -18,6 +18,8 @@ struct PlaybackSettings {
     float pitch = 1;
     bool loop = false;
     bool paused = false;
+    /// Heard even while the listener is turned down.
+    bool ignoresListener = false;
 };
 
 /// One playing of a clip, from AudioMixer::Play. Destroying it stops the sound.

@@ -4,6 +4,7 @@
 #include "engine/graphics/Sprite.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct Picture {
     struct Frame {
         /// A resource path.
         std::string page;
+        /// The PNG file of a page that is not among the resources; `page` then only names it.
+        std::shared_ptr<const std::string> pageFile = {};
         size_t pageBytes = 0;
         Rect uv;
         float atlasScale = 1;

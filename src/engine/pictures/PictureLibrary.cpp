@@ -86,10 +86,11 @@ std::shared_ptr<Texture> PictureLibrary::TextureOf(const Picture::Frame& frame) 
     if (texture)
         return texture;
     // Asked now, so that a run that never draws finds a missing page too.
-    if (!_resources.Exists(frame.page))
+    if (!frame.pageFile && !_resources.Exists(frame.page))
         throw ContentError(fmt::format("{} is missing", frame.page));
-    texture = std::make_shared<Texture>(
-        [&resources = _resources, path = frame.page] { return DecodePng(resources.Read(path), path); });
+    texture = std::make_shared<Texture>([&resources = _resources, path = frame.page, file = frame.pageFile] {
+        return DecodePng(file ? *file : resources.Read(path), path);
+    });
     page = {texture, frame.pageBytes};
     return texture;
 }

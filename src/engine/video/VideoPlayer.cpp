@@ -46,6 +46,8 @@ void VideoPlayer::Describe(Fields& fields) {
         .Authored("size", _size)
         .Authored("loop", _loop)
         .Authored("volume", _volume)
+        .Authored("group", _group)
+        .Authored("ignoresListener", _ignoresListener)
         .Authored("playOnActivate", _playOnActivate)
         .InjectedIfBound(_decoder)
         .Injected(_mixer)
@@ -151,7 +153,10 @@ void VideoPlayer::Advance() {
 void VideoPlayer::SyncSound() {
     if (!_session)
         return;
-    const PlaybackSettings settings{.volume = _volume, .paused = !_playing};
+    const PlaybackSettings settings{.group = _mixer->FindGroup(_group),
+                                    .volume = _volume,
+                                    .paused = !_playing,
+                                    .ignoresListener = _ignoresListener};
     if (_session->sound)
         _session->sound->settings = settings;
     else if (const auto& clip = _session->video->GetFacts().sound; clip && _playing)

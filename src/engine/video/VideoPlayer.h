@@ -73,6 +73,9 @@ private:
     std::string _authoredClip;
     std::optional<Vec2> _size;
     float _volume = 1;
+    /// The name of a mixer group, or empty.
+    std::string _group;
+    bool _ignoresListener = false;
     bool _loop = false;
     bool _playOnActivate = false;
 

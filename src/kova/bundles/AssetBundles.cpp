@@ -73,11 +73,33 @@ const Picture* HdGraphicsAssetBundle::LoadSpriteAtlas(std::string_view name) {
         return &known->second;
     const auto manifest =
         LoadAsset(fmt::format("Assets/AssetBundles/Content/GraphicPlatforms/{}.asset", name));
+    if (!manifest)
+        return nullptr;
     try {
-        return manifest ? &_atlases.emplace(name, Picture::Parse(name, *manifest)).first->second : nullptr;
+        Picture atlas = Picture::Parse(name, *manifest);
+        AttachPages(atlas);
+        return &_atlases.emplace(name, std::move(atlas)).first->second;
     } catch (const ContentError& error) {
         _holder->Log(error.what());
         return nullptr;
+    }
+}
+
+void HdGraphicsAssetBundle::AttachPages(Picture& atlas) const {
+    std::map<std::string, std::shared_ptr<const std::string>> files;
+    for (Picture::Part& part : atlas.parts) {
+        if (!part.rect)
+            continue;
+        Picture::Frame& frame = part.frames[static_cast<size_t>(PictureSet::x2)];
+        auto& file = files[frame.page];
+        if (!file) {
+            std::optional<std::string> bytes = LoadAsset(frame.page);
+            if (!bytes)
+                throw ContentError(fmt::format("{} is missing from the bundle", frame.page));
+            file = std::make_shared<const std::string>(std::move(*bytes));
+        }
+        frame.pageFile = file;
+        frame.page.insert(0, "hd-graphics:");
     }
 }
 
@@ -105,7 +127,7 @@ void EventAssetBundle::Reset() {
 Object* EventAssetBundle::LoadEventTemplate(std::string_view templateId, Object& parent) const {
     const std::string file = fmt::format("{}.json", templateId);
     try {
-        if (const std::optional<std::string> tree = LoadAsset(file))
+        if (const std::optional<std::string> tree = LoadAsset(file); tree && Kova::Utils::IsModestJson(*tree))
             return &parent.Services().Instantiate(Node::Parse(*tree, file), &parent);
     } catch (const ContentError& error) {
         _holder->Log(error.what());
@@ -129,9 +151,9 @@ std::string EventAssetBundle::StoredName() const {
 
 void EventAssetBundle::InitInner() {
     const std::vector<EventData>& events = _dataHolder->AppInfoData()->eventsData.events;
-    const auto current = std::ranges::find_if(events, [now = Time().Wall()](const EventData& event) {
-        return event.startDate.seconds < now && now < event.endDate.seconds &&
-               Kova::Utils::IsSafeSegment(event.eventId);
+    const auto current = std::ranges::find_if(events, [&clock = Time()](const EventData& event) {
+        return event.startDate.By(clock).seconds < clock.Wall() &&
+               clock.Wall() < event.endDate.By(clock).seconds && Kova::Utils::IsSafeSegment(event.eventId);
     });
     if (current == events.end())
         return;

@@ -65,6 +65,9 @@ private:
     float ReloadBundleCooldownTime() const override { return 30; }
     void AssetBundlesDataUpdatedHandler() override;
 
+    /// The pages of the double set lie in the bundle under their resource paths. Throws if one does not.
+    void AttachPages(Picture& atlas) const;
+
     std::map<std::string, Picture, std::less<>> _atlases;
     GraphicPlatformController* _graphicPlatform = nullptr;
 };

@@ -21,11 +21,11 @@ std::string AssetBundlesHolder::CurrentEventId() const {
 }
 
 DateTime AssetBundlesHolder::CurrentEventStart() const {
-    return IsEventActive() ? _eventBundle->CurrentEvent()->startDate : DateTime{};
+    return IsEventActive() ? _eventBundle->CurrentEvent()->startDate.By(Time()) : DateTime{};
 }
 
 DateTime AssetBundlesHolder::CurrentEventEnd() const {
-    return IsEventActive() ? _eventBundle->CurrentEvent()->endDate : DateTime{};
+    return IsEventActive() ? _eventBundle->CurrentEvent()->endDate.By(Time()) : DateTime{};
 }
 
 std::string AssetBundlesHolder::EventBundleState() const {

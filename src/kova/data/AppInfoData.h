@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kova/data/AssetBundlesData.h"
+#include "kova/data/EventDate.h"
 
 namespace wisp {
 
@@ -43,8 +44,8 @@ struct EventData {
     }
 
     std::string eventId;
-    DateTime startDate;
-    DateTime endDate;
+    EventDate startDate;
+    EventDate endDate;
     std::optional<AssetBundleData> assetBundleData;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Service.h"
 #include "framework/core/FileManager.h"
+#include "kova/Utils.h"
 #include "kova/loading/KovaWebLoader.h"
 #include "kova/loading/LoadPaths.h"
 
@@ -25,7 +26,7 @@ struct LoadSources {
 };
 
 /// One load of one remote file: from the servers, else from the cache, else from the copy built into the app.
-/// An answer that is empty or unreadable counts as none, and leaves the cache as it was.
+/// An answer that is empty, unreadable or absurdly large counts as none, and leaves the cache as it was.
 ///
 ///     Start(_loadersFactory->CreateIconDataRuntimeLoader(platform, {this, &Icons::Received},
 ///     category)->Load());
@@ -67,7 +68,9 @@ private:
     }
 
     void ProcessJson(const HttpResponse& response) {
-        if (const std::optional<T> data = TryParseJson<T>(response.body))
+        const std::optional<T> data =
+            Kova::Utils::IsModestJson(response.body) ? TryParseJson<T>(response.body) : std::nullopt;
+        if (data)
             Save(data);
         else
             LoadingBreak();

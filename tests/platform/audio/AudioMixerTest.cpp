@@ -93,6 +93,8 @@ TEST_F(AudioMixerTest, SourceGroupAndListenerVolumesMultiply) {
     EXPECT_NEAR(SettledLoudness(), ToneLoudness / 4, 0.005);
     mixer.SetListenerVolume(0.5f);
     EXPECT_NEAR(SettledLoudness(), ToneLoudness / 8, 0.005);
+    playback->settings.ignoresListener = true;
+    EXPECT_NEAR(SettledLoudness(), ToneLoudness / 4, 0.005);
     playback->settings.group = mixer.FindGroup("Music");
     EXPECT_LT(SettledLoudness(), 0.0001);
 }

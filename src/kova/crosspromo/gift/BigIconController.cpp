@@ -25,7 +25,8 @@ bool BigIconController::ReadyToShow() const {
 }
 
 bool BigIconController::TryToShow(Callback<> hideCallback) {
-    // The view has room for one gift. Replacing a video's would lose the end of that ad, and the sound with it.
+    // The view has room for one gift. Replacing a video's would lose the end of that ad, and the sound with
+    // it.
     if (!ReadyToShow() || _canvas->IconGroupView().IsShowed() || _canvas->RewardGroupView().IsShowed())
         return false;
     IconController& icons = _crosspromoController->Icon();
