@@ -17,6 +17,19 @@ constexpr int VariantsPerDay = 2;
 constexpr double SecondsPerDay = 24 * 60 * 60;
 constexpr double ShortTestSeconds = 10;
 constexpr double LongTestSeconds = 30;
+constexpr std::string_view PushBodyKeyFormat = "Service.Push.Day{:02}_var{}";
+
+std::string BodyKey(int day, int variant) {
+    return fmt::format(PushBodyKeyFormat, day, variant);
+}
+
+std::vector<std::string> GetAllPushBodyKeys() {
+    std::vector<std::string> keys;
+    for (const int day : ReminderDays)
+        for (int variant = 1; variant <= VariantsPerDay; ++variant)
+            keys.push_back(BodyKey(day, variant));
+    return keys;
+}
 
 } // namespace
 
@@ -54,37 +67,37 @@ void PushController::ReportOpenedPush() {
 
 void PushController::CreatePushes() {
     for (const int day : ReminderDays)
-        Remind(RandomBody(day), day * SecondsPerDay);
+        Remind(Text(GetPushBodyKey(day)), day * SecondsPerDay);
 }
 
 void PushController::CreateTestPushes() {
     LogInfo("test push created");
     Remind("test", ShortTestSeconds);
-    int count = 0;
-    for (const int day : ReminderDays)
-        Remind(RandomBody(day), ++count * LongTestSeconds);
+    for (int count = 0; const int day : ReminderDays)
+        Remind(Text(GetPushBodyKey(day)), ++count * LongTestSeconds);
 }
 
 void PushController::CreateAllPushes() {
-    int count = 0;
-    for (const int day : ReminderDays)
-        for (int variant = 1; variant <= VariantsPerDay; ++variant)
-            Remind(Body(day, variant), ++count * ShortTestSeconds);
+    for (int count = 0; const std::string& key : GetAllPushBodyKeys())
+        Remind(Text(key), ++count * ShortTestSeconds);
 }
 
-std::string PushController::RandomBody(int day) {
-    return Body(day, 1 + Rng().Range(0, VariantsPerDay));
+std::string PushController::GetPushBodyKey(int day) {
+    return BodyKey(day, 1 + Rng().Range(0, VariantsPerDay));
 }
 
-std::string PushController::Body(int day, int variant) const {
-    return _localizationController->GetText(fmt::format("Service.Push.Day{:02}_var{}", day, variant), true);
+std::string PushController::Text(std::string_view key) const {
+    return _localizationController->GetText(key, true);
 }
 
 void PushController::Remind(const std::string& body, double inSeconds) {
     DateTime fireTime = DateTime::Now(Time());
     fireTime.seconds += inSeconds;
-    const std::string title = _localizationController->GetText("Common.AppName", true);
-    _pushesForCancelingOnStart.push_back(CreateLocalPush(title, body, fireTime, {}));
+    AddPushForCancelOnStart(CreateLocalPush(Text("Common.AppName"), body, fireTime, {}));
+}
+
+void PushController::AddPushForCancelOnStart(std::string id) {
+    _pushesForCancelingOnStart.push_back(std::move(id));
     _storedPushes.SetValue(ToJsonText(_pushesForCancelingOnStart));
 }
 

@@ -52,9 +52,11 @@ private:
     void ReportOpenedPush();
 
     void CreatePushes();
-    std::string RandomBody(int day);
-    std::string Body(int day, int variant) const;
+    /// One of the day's variants, at random.
+    std::string GetPushBodyKey(int day);
+    std::string Text(std::string_view key) const;
     void Remind(const std::string& body, double inSeconds);
+    void AddPushForCancelOnStart(std::string id);
 
     Application* _application = nullptr;
     ILocalizationController* _localizationController = nullptr;
