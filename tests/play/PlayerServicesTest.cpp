@@ -1,4 +1,5 @@
 #include "autoplay/GamePlayer.h"
+#include "engine/device/INativeDialog.h"
 #include "framework/neighbours/IAdvertismentController.h"
 #include "services/analytics/AnalyticsInstaller.h"
 #include "services/analytics/backends/FirebaseDynamicLinksService.h"
@@ -65,6 +66,20 @@ TEST(PlayerServices, AFirstRunIsReportedAndItsSecondWinAsksForARating) {
     EXPECT_THAT(properties,
                 ElementsAre("Language=en", "CycleNumber=0", "TrafficSource=organic", "BannersPerUser=0",
                             "InterstitialsPerUser=0", "RewardsPerUser=0", "DeviceLanguage=en-us"));
+}
+
+TEST(PlayerServices, PlayFindsItsWayOutOfADialogAndTheAboutScreen) {
+    TestGame game;
+    game.Start();
+    ASSERT_TRUE(game->WaitUntil([&] { return game->FindTouchable("About").has_value(); }, 30));
+    game->Wait(1);
+    game->Tap("About");
+    game->Wait(1);
+    ASSERT_TRUE(game->FindTouchable("Feedback"));
+    game->Get<INativeDialog>().Show("Title", "Body", {"OK"}, {});
+
+    EXPECT_NO_THROW(GamePlayer(*game).Play(1));
+    EXPECT_THAT(OpenedUrls(game), IsEmpty());
 }
 
 TEST(PlayerServices, TheFirstLinkAndTheCountOfOthersAdsOutliveTheRun) {

@@ -1,8 +1,8 @@
 #include "autoplay/GamePlayer.h"
 
-#include "autoplay/AdPlayer.h"
 #include "autoplay/LogoPlayer.h"
 #include "autoplay/MenuPlayers.h"
+#include "autoplay/Overlays.h"
 #include "autoplay/RepairPlayer.h"
 #include "autoplay/StreetPlayer.h"
 #include "drive/Driver.h"
@@ -44,7 +44,7 @@ void GamePlayer::Open(EventId event) {
 }
 
 ScenePlayer::Turn GamePlayer::TakeTurn() {
-    if (SitThroughAd(_driver))
+    if (DealWithOverlay(_driver))
         return {};
     const LevelChanger& levels = _driver.Get<LevelChanger>();
     if (const auto player = _players.find(levels.CurrentLevel());

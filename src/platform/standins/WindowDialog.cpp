@@ -33,7 +33,7 @@ void WindowDialog::Describe(Fields& fields) {
 void WindowDialog::OnCreate() {
     _outside->OnClick.Subscribe(this, [this] { Close({}); });
     _input->OnUpdate.Subscribe(this, [this] {
-        if (_view->IsActive() && _input->TakeBack())
+        if (IsShown() && _input->TakeBack())
             Close({});
     });
 }
@@ -52,6 +52,10 @@ void WindowDialog::Show(const std::string& title, const std::string& body,
     _view->SetActive(true);
     _card->SetLocalScale(OpeningScale);
     ScaleTo(*_card, 1, OpeningSeconds).Ease(Ease::OutBack).Unscaled();
+}
+
+bool WindowDialog::IsShown() const {
+    return _view->IsActive();
 }
 
 void WindowDialog::AddButton(const std::string& label, size_t index, size_t count) {

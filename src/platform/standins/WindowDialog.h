@@ -17,6 +17,7 @@ public:
 
     void Show(const std::string& title, const std::string& body, const std::vector<std::string>& buttons,
               Callback<Answer> onAnswer) override;
+    bool IsShown() const;
 
 private:
     void OnCreate() override;

@@ -1,9 +1,11 @@
-#include "autoplay/AdPlayer.h"
+#include "autoplay/Overlays.h"
 
 #include "drive/Driver.h"
 #include "engine/input/UIItem.h"
+#include "framework/neighbours/IVelmoraScreens.h"
 #include "kova/crosspromo/views/CrosspromoAdsViewController.h"
 #include "kova/crosspromo/views/CrosspromoVideoViews.h"
+#include "platform/standins/WindowDialog.h"
 #include "platform/standins/ads/TestAdCard.h"
 
 namespace wisp {
@@ -19,14 +21,18 @@ void TapIfThere(Driver& driver, std::string_view name, Layer layer) {
 
 } // namespace
 
-bool SitThroughAd(Driver& driver) {
-    if (const auto& card = driver.Get<TestAdCard>(); card.IsShown()) {
+bool DealWithOverlay(Driver& driver) {
+    if (driver.Find<WindowDialog>()->IsShown()) {
+        TapIfThere(driver, "Outside", Layer::System);
+    } else if (const auto& card = driver.Get<TestAdCard>(); card.IsShown()) {
         if (!card.IsRewardPending())
             TapIfThere(driver, "CloseAd", Layer::System);
     } else if (driver.Get<CrosspromoAdsViewController>().ActivateForBackButton()) {
         // A rewarded video ends by itself.
         if (!driver.Find<CrosspromoRewardedVideoView>())
             TapIfThere(driver, "Close", Layer::Promotion);
+    } else if (driver.Get<IVelmoraScreens>().IsAnyScreenOpened()) {
+        TapIfThere(driver, "Back", Layer::Screens);
     } else {
         return false;
     }
