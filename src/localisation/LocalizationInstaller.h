@@ -3,8 +3,11 @@
 #include "engine/core/Container.h"
 #include "engine/device/Application.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/FontLibrary.h"
 #include "framework/core/FileManager.h"
 #include "framework/neighbours/ILocalizationController.h"
+#include "localisation/hindi/HindiConverter.h"
+#include "localisation/hindi/HindiFont.h"
 
 namespace wisp {
 
@@ -16,6 +19,8 @@ struct LocalizationInstaller {
                               &container.Resolve<Preferences>())
             .template As<ILocalizationController>()
             .Eager();
+        container.Bind<HindiConverter>().template As<IHindiConverter>();
+        DefineHindiFont(container.Resolve<FontLibrary>());
     }
 };
 

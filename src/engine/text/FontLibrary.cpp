@@ -59,9 +59,9 @@ Font* FontLibrary::FindFor(char32_t code, FontName preferred) {
     return nullptr;
 }
 
-std::u32string_view FontLibrary::ClusterOf(char32_t code) const {
-    const auto found = _clusters.find(code);
-    return found == _clusters.end() ? std::u32string_view() : found->second;
+const VirtualGlyph* FontLibrary::FindVirtual(char32_t code) const {
+    const auto glyph = _virtualGlyphs.find(code);
+    return glyph == _virtualGlyphs.end() ? nullptr : &glyph->second;
 }
 
 Font* FontLibrary::Find(FontName name) {

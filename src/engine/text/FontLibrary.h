@@ -13,6 +13,15 @@ namespace wisp {
 WISP_ENUM(FontName, Comfortaa, NotoSansArabic, NotoSansDevanagari, DejaVuSans, DejaVuSansMono,
           ComfortaaRegular);
 
+/// What a code is drawn as that no real font has.
+struct VirtualGlyph {
+    /// A sign that cannot be shaped on its own is shaped on a letter, and only its own glyphs are taken.
+    enum class Take { All, First, AllButFirst };
+
+    std::u32string cluster;
+    Take take = Take::All;
+};
+
 /// The game's fonts, each loaded when it is first needed.
 class FontLibrary {
 public:
@@ -26,10 +35,9 @@ public:
     Font* FindFor(char32_t code, FontName preferred);
     GlyphAtlas& Glyphs() { return _glyphs; }
 
-    /// Makes a virtual glyph: from now on `code` is drawn as `cluster`, shaped on its own.
-    void DefineCluster(char32_t code, std::u32string cluster) { _clusters[code] = std::move(cluster); }
-    /// Empty for an ordinary character.
-    std::u32string_view ClusterOf(char32_t code) const;
+    void DefineVirtual(char32_t code, VirtualGlyph glyph) { _virtualGlyphs[code] = std::move(glyph); }
+    /// Null for an ordinary character.
+    const VirtualGlyph* FindVirtual(char32_t code) const;
 
 private:
     Font* Find(FontName name);
@@ -38,7 +46,7 @@ private:
     std::vector<std::filesystem::path> _folders;
     /// Null for one that is not installed.
     std::map<FontName, std::unique_ptr<Font>> _fonts;
-    std::map<char32_t, std::u32string> _clusters;
+    std::map<char32_t, VirtualGlyph> _virtualGlyphs;
     GlyphAtlas _glyphs;
 };
 

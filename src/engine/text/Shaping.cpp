@@ -48,25 +48,42 @@ void AddGlyph(ShapedCharacter& character, const Font::ShapedGlyph& glyph) {
     character.advance += glyph.advance + (character.style.bold && glyph.advance > 0 ? Font::BoldGrowth : 0);
 }
 
-void ShapeTogether(Characters run) {
+std::u32string Spelling(char32_t code, const FontLibrary& fonts) {
+    const VirtualGlyph* glyph = fonts.FindVirtual(code);
+    return glyph ? glyph->cluster : std::u32string{code};
+}
+
+VirtualGlyph::Take TakeOf(char32_t code, const FontLibrary& fonts) {
+    const VirtualGlyph* glyph = fonts.FindVirtual(code);
+    return glyph ? glyph->take : VirtualGlyph::Take::All;
+}
+
+/// Virtual glyphs are spelled out among their neighbours, so that marks find their place on them.
+void ShapeTogether(Characters run, const FontLibrary& fonts) {
     std::u32string codes;
-    for (const ShapedCharacter& character : run)
-        codes += character.code;
+    std::vector<ShapedCharacter*> owners;
+    for (ShapedCharacter& character : run) {
+        codes += Spelling(character.code, fonts);
+        owners.resize(codes.size(), &character);
+    }
     for (const Font::ShapedGlyph& glyph : run[0].font->Shape(codes, run[0].level % 2 == 1))
-        AddGlyph(run[glyph.cluster], glyph);
+        AddGlyph(*owners[glyph.cluster], glyph);
     for (ShapedCharacter& character : run.subspan(1))
         character.continuesCluster = character.glyphs.empty();
 }
 
-void ShapeAlone(ShapedCharacter& character, std::u32string_view cluster) {
-    if (character.sprite)
+void ShapeAlone(ShapedCharacter& character, const FontLibrary& fonts) {
+    if (character.sprite) {
         character.advance = character.sprite.rect.Width() / character.sprite.rect.Height();
-    else if (IsControl(character.code))
+    } else if (IsControl(character.code)) {
         character.advance = character.code == U'\t' ? TabWidth : 0;
-    else
-        for (const auto& glyph : character.font->Shape(
-                 cluster.empty() ? std::u32string_view(&character.code, 1) : cluster, false))
-            AddGlyph(character, glyph);
+    } else {
+        const auto glyphs = character.font->Shape(Spelling(character.code, fonts), false);
+        const VirtualGlyph::Take take = TakeOf(character.code, fonts);
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            if (take == VirtualGlyph::Take::All || (take == VirtualGlyph::Take::First) == (i == 0))
+                AddGlyph(character, glyphs[i]);
+    }
 }
 
 } // namespace
@@ -81,8 +98,7 @@ std::vector<ShapedCharacter> Shape(std::vector<StyledCharacter> text, FontLibrar
     std::vector<ShapedCharacter> shaped;
     shaped.reserve(text.size());
     for (StyledCharacter& character : text) {
-        const std::u32string_view cluster = fonts.ClusterOf(character.code);
-        const char32_t code = cluster.empty() ? character.code : cluster.front();
+        const char32_t code = Spelling(character.code, fonts).front();
         Font* chosen = nullptr;
         if (!shaped.empty() && LeansOnPrevious(code) && shaped.back().font->Has(code))
             chosen = shaped.back().font;
@@ -97,7 +113,7 @@ std::vector<ShapedCharacter> Shape(std::vector<StyledCharacter> text, FontLibrar
 
     const auto standsAlone = [&](const ShapedCharacter& character) {
         return rightToLeft || character.sprite || IsControl(character.code) ||
-               !fonts.ClusterOf(character.code).empty();
+               TakeOf(character.code, fonts) != VirtualGlyph::Take::All;
     };
     const auto joins = [&](const ShapedCharacter& a, const ShapedCharacter& b) {
         return a.font == b.font && a.level == b.level && a.style.size == b.style.size && !standsAlone(a) &&
@@ -105,9 +121,9 @@ std::vector<ShapedCharacter> Shape(std::vector<StyledCharacter> text, FontLibrar
     };
     ForEachRun(shaped, joins, [&](Characters run) {
         if (standsAlone(run[0]))
-            ShapeAlone(run[0], fonts.ClusterOf(run[0].code));
+            ShapeAlone(run[0], fonts);
         else
-            ShapeTogether(run);
+            ShapeTogether(run, fonts);
     });
     return shaped;
 }

@@ -5,8 +5,7 @@
 
 namespace wisp {
 
-/// Turns plain Hindi into the glyph codes of a pre-shaped font. It need not be bound: labels shape plain
-/// Hindi themselves.
+/// Turns plain Hindi into the glyph codes of a pre-shaped font.
 class IHindiConverter {
 public:
     virtual ~IHindiConverter() = default;

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/text/Label.h"
 #include "framework/neighbours/ILocalizationController.h"
+#include "localisation/components/FontsHolder.h"
 #include "localisation/components/LabelDirection.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ void LocalizationLabel::Describe(Fields& fields) {
         .Authored("labels", _labels)
         .Authored("customParams", _customParams)
         .Authored("isArabicAlligment", _isArabicAlligment)
-        .Injected(_debugService);
+        .Injected(_debugService).InjectedIfBound(_fontsHolder);
 }
 
 void LocalizationLabel::OnCreate() {
@@ -35,6 +36,8 @@ void LocalizationLabel::Refresh(const std::string& languageCode) {
     const std::string text = _localizationController->GetText(_key);
     const bool isArabic = _localizationController->IsArabic();
     for (const Handle<Label>& label : _labels) {
+        if (_fontsHolder)
+            _fontsHolder->Apply(*label, languageCode);
         if (isArabic) {
             SetArabicText(*label, text, *_debugService);
         } else {

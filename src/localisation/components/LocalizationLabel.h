@@ -4,6 +4,7 @@
 
 namespace wisp {
 
+class FontsHolder;
 class IDebugService;
 class Label;
 
@@ -30,6 +31,7 @@ private:
     float FontAutoSizeMax(const std::string& languageCode) const;
 
     IDebugService* _debugService = nullptr;
+    FontsHolder* _fontsHolder = nullptr;
     std::string _key;
     std::vector<CustomLabelParams> _customParams;
     bool _isArabicAlligment = false;
