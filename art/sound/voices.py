@@ -18,6 +18,9 @@ BREATH_SECONDS = 0.15
 SLT_VOICE = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
 # As one speaks to a small child: slower, a semitone higher, and with more rise and fall.
 SLT_MANNER = ["-r", 0.88, "-fm", 1, "-jf", 2.2]
+# The Hindi voice's own intonation does not load, so it is given a plain falling one.
+NSK_MANNER = """(Parameter.set 'Int_Method 'DuffInt) (Parameter.set 'Int_Target_Method Int_Targets_Default)
+                (set! duffint_params '((start 150) (end 115)))"""
 
 
 def festival_slt(sentence, file):
@@ -29,8 +32,25 @@ def festival_slt(sentence, file):
     run("hts_engine", "-m", SLT_VOICE, *SLT_MANNER, "-ow", file, labels)
 
 
+def festival(voice, sentence, file, setup=""):
+    text = file.with_suffix(".txt")
+    text.write_text(sentence.replace("।", "."), encoding="utf-8")
+    run("text2wave", "-eval", f"(begin (voice_{voice}) {setup})", "-o", file, text)
+
+
+def espeak(voice, sentence, file):
+    """Its softest woman's voice, slowed down."""
+    run("espeak-ng", "-v", f"{voice}+f3", "-s", 140, "-p", 55, "-w", file, sentence)
+
+
 # For each language, what speaks a sentence into a WAV file.
-SPEAKERS = {"en": festival_slt}
+SPEAKERS = {
+    "en": festival_slt,
+    "ru": partial(festival, "msu_ru_nsh_clunits"),
+    "hi": partial(festival, "hindi_NSK_diphone", setup=NSK_MANNER),
+    "pt": partial(espeak, "pt-br"),
+    **{language: partial(espeak, language) for language in ("de", "es", "fr", "ar")},
+}
 
 
 def warm(sound):

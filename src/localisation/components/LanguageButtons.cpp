@@ -105,7 +105,8 @@ void LocalizationDeployedButton::Deploy() {
         _showedButtons.emplace_back(button);
         // Cell 0 is the picker itself.
         const auto [column, row] = std::div(static_cast<int>(_showedButtons.size()), GridRows);
-        button->Show(_offsetPosY * static_cast<float>(-column), _offsetPosY * static_cast<float>(row), GridDepth);
+        button->Show(_offsetPosY * static_cast<float>(-column), _offsetPosY * static_cast<float>(row),
+                     GridDepth);
     }
     SetDeployed(true);
 }

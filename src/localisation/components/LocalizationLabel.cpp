@@ -22,7 +22,8 @@ void LocalizationLabel::Describe(Fields& fields) {
         .Authored("labels", _labels)
         .Authored("customParams", _customParams)
         .Authored("isArabicAlligment", _isArabicAlligment)
-        .Injected(_debugService).InjectedIfBound(_fontsHolder);
+        .Injected(_debugService)
+        .InjectedIfBound(_fontsHolder);
 }
 
 void LocalizationLabel::OnCreate() {

@@ -90,7 +90,8 @@ bool IsStandaloneHalf(char32_t c) {
 }
 
 bool IsTopMark(char32_t c) {
-    return std::ranges::any_of(TopMerges, [c](const TopMerge& merge) { return merge.first == c || merge.second == c; });
+    return std::ranges::any_of(TopMerges,
+                               [c](const TopMerge& merge) { return merge.first == c || merge.second == c; });
 }
 
 char ClassOf(char32_t c) {

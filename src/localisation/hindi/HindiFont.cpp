@@ -23,7 +23,8 @@ void DefineForms(FontLibrary& fonts, const Letter& letter, const Text& spelling)
     const std::array clusters{spelling, spelling + half, spelling + ra, nukta, nukta + half, nukta + ra};
     // Where the table repeats a code, its first meaning holds.
     for (size_t i = 0; i < Forms.size(); ++i)
-        if (const auto code = letter.*Forms[i]; code.size() == 1 && code[0] > LastDevanagari && !fonts.FindVirtual(code[0]))
+        if (const auto code = letter.*Forms[i];
+            code.size() == 1 && code[0] > LastDevanagari && !fonts.FindVirtual(code[0]))
             fonts.DefineVirtual(code[0], {clusters[i]});
 }
 

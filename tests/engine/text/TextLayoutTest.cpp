@@ -106,7 +106,7 @@ TEST_F(TextLayoutTest, OtherScriptsFallBackJoinAndRunTheirWay) {
     const TextLayout hindi = Lay("कि");
     EXPECT_EQ(hindi.characters[0].glyphs.size(), 2u);
     EXPECT_TRUE(hindi.characters[1].continuesCluster);
-    _fonts.DefineCluster(0xE000, U"कि");
+    _fonts.DefineVirtual(0xE000, {U"कि"});
     EXPECT_EQ(Lay("\uE000").bounds, hindi.bounds);
 }
 
