@@ -3,6 +3,8 @@
 #include "city/hero/LocationCharacterController.h"
 #include "city/progress/ILocationService.h"
 #include "city/progress/User.h"
+#include "city/street/LocationCamera.h"
+#include "city/street/LocationController.h"
 #include "city/street/LocationEvent.h"
 #include "city/street/LocationManager.h"
 #include "city/street/LocationPhone.h"
@@ -20,11 +22,27 @@ constexpr float HeroFadeSeconds = 0.2f;
 constexpr float QueuedActionDelay = 0.5f;
 constexpr float AfterIntroDelay = 1;
 constexpr float ScrollToSpotSeconds = 1;
+constexpr float ScrollToZoneSeconds = 1;
+constexpr float ZoomTime = 0.5f;
 
 } // namespace
 
 void LocationSuperEventZone::Describe(Fields& fields) {
     fields.Injected(_locationController).Injected(_locationCamera).Injected(_popupManager);
+}
+
+Tween LocationSuperEventZone::ScrollHere() {
+    return _locationController->LocationManager().ScrollableArea().ScrollTo(GetTransform(),
+                                                                            ScrollToZoneSeconds);
+}
+
+Tween LocationSuperEventZone::CloseUp(float zoom, float height) {
+    _locationCamera->MoveToY(height, ZoomTime);
+    return _locationCamera->ZoomTo(zoom, ZoomTime);
+}
+
+Tween LocationSuperEventZone::DrawBack() {
+    return CloseUp(LocationCamera::DefaultZoomValue, 0);
 }
 
 bool LocationSuperEventZone::IsTipDue(float& timer, float seconds) const {

@@ -38,6 +38,9 @@ protected:
     void ZoneCompleteEvent() { OnZoneComplete(); }
     /// Runs the timer on by a frame. True each time it comes round with no popup in the way.
     bool IsTipDue(float& timer, float seconds) const;
+    Tween ScrollHere();
+    Tween CloseUp(float zoom, float height);
+    Tween DrawBack();
 
     LocationController* _locationController = nullptr;
     LocationCamera* _locationCamera = nullptr;

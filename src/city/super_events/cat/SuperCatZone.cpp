@@ -1,10 +1,6 @@
 #include "city/super_events/cat/SuperCatZone.h"
 
 #include "city/street/FadeGroup.h"
-#include "city/street/LocationCamera.h"
-#include "city/street/LocationController.h"
-#include "city/street/LocationManager.h"
-#include "city/street/LocationScrollableArea.h"
 #include "engine/core/Core.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/input/Collider.h"
@@ -18,10 +14,8 @@
 namespace wisp {
 namespace {
 
-constexpr float ScrollSeconds = 1;
 constexpr float CloseUpZoom = 3;
 constexpr float CloseUpHeight = -0.6f;
-constexpr float ZoomTime = 0.5f;
 constexpr float OpeningPause = 0.5f;
 constexpr float ClosingPause = 1;
 constexpr float FadeSeconds = 0.2f;
@@ -108,9 +102,8 @@ void SuperCatZone::Init() {
 }
 
 Routine SuperCatZone::Open() {
-    co_await _locationController->LocationManager().ScrollableArea().ScrollTo(GetTransform(), ScrollSeconds);
-    _locationCamera->MoveToY(CloseUpHeight, ZoomTime);
-    co_await _locationCamera->ZoomTo(CloseUpZoom, ZoomTime);
+    co_await ScrollHere();
+    co_await CloseUp(CloseUpZoom, CloseUpHeight);
     co_await Seconds(OpeningPause);
     _poofFX->Play();
     _characterSprites->SetAlpha(1, FadeSeconds);
@@ -145,8 +138,7 @@ Routine SuperCatZone::Close() {
     _poofFX->Play();
     _characterSprites->SetAlpha(0, FadeSeconds);
     co_await Seconds(ClosingPause);
-    _locationCamera->MoveToY(0, ZoomTime);
-    co_await _locationCamera->ZoomTo(LocationCamera::DefaultZoomValue, ZoomTime);
+    co_await DrawBack();
     ZoneCompleteEvent();
 }
 

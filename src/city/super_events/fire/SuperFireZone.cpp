@@ -2,8 +2,6 @@
 
 #include "city/street/FadeGroup.h"
 #include "city/street/LocationController.h"
-#include "city/street/LocationManager.h"
-#include "city/street/LocationScrollableArea.h"
 #include "engine/core/Core.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/input/Collider.h"
@@ -13,7 +11,6 @@
 namespace wisp {
 namespace {
 
-constexpr float ScrollSeconds = 1;
 constexpr float OpeningPause = 0.5f;
 constexpr float FadeSeconds = 0.2f;
 constexpr float CheerSeconds = 2.5f;
@@ -140,7 +137,7 @@ void SuperFireZone::Init() {
 }
 
 Routine SuperFireZone::Open() {
-    co_await _locationController->LocationManager().ScrollableArea().ScrollTo(GetTransform(), ScrollSeconds);
+    co_await ScrollHere();
     co_await Seconds(OpeningPause);
     _poofFX->Play();
     if (_orrinPhrase)

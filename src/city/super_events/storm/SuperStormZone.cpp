@@ -1,9 +1,5 @@
 #include "city/super_events/storm/SuperStormZone.h"
 
-#include "city/street/LocationCamera.h"
-#include "city/street/LocationController.h"
-#include "city/street/LocationManager.h"
-#include "city/street/LocationScrollableArea.h"
 #include "city/super_events/storm/SuperStormBrisa.h"
 #include "engine/core/Core.h"
 #include "engine/effects/ParticleSystem.h"
@@ -13,10 +9,8 @@
 namespace wisp {
 namespace {
 
-constexpr float ScrollSeconds = 1;
 constexpr float CloseUpZoom = 1.2f;
 constexpr float CloseUpHeight = 1;
-constexpr float ZoomTime = 0.5f;
 constexpr float OpeningPause = 0.5f;
 constexpr float ClosingPause = 1;
 constexpr float EffectDepth = -15;
@@ -73,9 +67,8 @@ void SuperStormZone::Init() {
 }
 
 Routine SuperStormZone::Open() {
-    co_await _locationController->LocationManager().ScrollableArea().ScrollTo(GetTransform(), ScrollSeconds);
-    _locationCamera->MoveToY(CloseUpHeight, ZoomTime);
-    co_await _locationCamera->ZoomTo(CloseUpZoom, ZoomTime);
+    co_await ScrollHere();
+    co_await CloseUp(CloseUpZoom, CloseUpHeight);
     co_await Seconds(OpeningPause);
     _activated = true;
     co_await _brisa->MoveBrisaIn(&_targets.at(0)->ClawsTarget());
@@ -121,8 +114,7 @@ void SuperStormZone::Completed() {
 Routine SuperStormZone::Close() {
     _brisa->MoveBrisaOut();
     co_await Seconds(ClosingPause);
-    _locationCamera->MoveToY(0, ZoomTime);
-    co_await _locationCamera->ZoomTo(LocationCamera::DefaultZoomValue, ZoomTime);
+    co_await DrawBack();
     ZoneCompleteEvent();
 }
 

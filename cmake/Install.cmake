@@ -1,0 +1,5 @@
+# An installed game finds its resources in ../share/wisp, wherever the prefix is moved to.
+install(TARGETS wisp RUNTIME DESTINATION bin)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ ${PROJECT_BINARY_DIR}/resources/ DESTINATION share/wisp)
+install(FILES ${PROJECT_SOURCE_DIR}/art/desktop/wisp.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/art/desktop/wisp.svg DESTINATION share/icons/hicolor/scalable/apps)
