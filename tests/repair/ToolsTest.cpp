@@ -203,6 +203,36 @@ TEST_F(Tools, TheFireAndTheStormHaveTheirOwnLines) {
     EXPECT_THAT(sound.heard, Contains("v_superEventStormFinish").Times(1));
 }
 
+TEST_F(Tools, TheWateringCanIsHeardOnlyOnceItHasTipped) {
+    Open({R"({ "steps": [ { "create": "wing", "tool": "WateringCan" } ] })"});
+    Carry("WateringCan", "create wing");
+    const Vec2 overTarget = game->PixelOf(Tool("WateringCan").GetObject());
+    game->Move(Nowhere);
+    game->Wait(1);
+    EXPECT_EQ(sound.toolSound, "");
+
+    game->Move(overTarget);
+    game->Wait(0.4f);
+    EXPECT_EQ(sound.toolSound, "");
+    game->Wait(0.3f);
+    EXPECT_EQ(sound.toolSound, "s_WateringCan");
+}
+
+TEST_F(Tools, WhereTwoTargetsOverlapTheSpongeCleansTheOneThatItIsOn) {
+    for (const auto& [aimedAt, other] : {std::pair{"wing", "wingScrew"}, {"wingScrew", "wing"}}) {
+        Open({R"({ "steps": [ { "clean": ["wing"], "tool": "Sponge" } ] })",
+              R"({ "steps": [ { "clean": ["wingScrew"], "tool": "Sponge" } ] })"});
+        Carry("Sponge", std::string("clean ") + aimedAt);
+        game->Wait(0.3f);
+        ASSERT_EQ(Tool("Sponge").FindActions().size(), 2u);
+        const auto alpha = [&](const char* part) { return Part(part).Require<SpriteRenderer>().Alpha(); };
+        const float before = alpha(other);
+        game->Wait(1);
+        EXPECT_LT(alpha(aimedAt), 0.7f);
+        EXPECT_EQ(alpha(other), before);
+    }
+}
+
 } // namespace
 
 } // namespace wisp

@@ -165,6 +165,24 @@ TEST_F(Win, DebugModeSkipsEveryKindOfStepEvenHalfDone) {
     game.Quit();
 }
 
+TEST_F(Win, TheControllersOwnWaysOutGoThroughTheAdRulesOrPastThem) {
+    Neighbours neighbours;
+    neighbours.hasAd = true;
+    game.rebind = [&](Container& container) { container.BindInstance(neighbours).As<IAdsServices>(); };
+    Open({LooseWing});
+    const Handle<GameplayController> first = &Controller();
+    Controller().Reload();
+    ASSERT_TRUE(game->WaitUntil([&] { return !first; }));
+    game->Wait(3);
+    EXPECT_EQ(StepsLeft(), 1);
+
+    EXPECT_TRUE(Controller().BackToLocation());
+    Controller().BackToLocationWithoutAds();
+    EXPECT_TRUE(ReachesStreet());
+    EXPECT_EQ(neighbours.calls, "ads ");
+    game.Quit();
+}
+
 } // namespace
 
 } // namespace wisp

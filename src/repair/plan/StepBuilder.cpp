@@ -19,6 +19,8 @@ namespace {
 
 /// A child aims now with the tool's tip and now with the finger beside it, and either is to hit.
 constexpr float SmallestTarget = 3;
+/// A held tool is broad, and is expected to work as soon as its edge is on the dirt.
+constexpr float SmallestHeldTarget = 4;
 constexpr float TargetMargin = 0.6f;
 constexpr float EffectDepth = -0.5f;
 /// How far a part that is given no motions of its own tilts as it comes loose.
@@ -91,9 +93,10 @@ Object& StepBuilder::AddTarget(const PlanStep& step) const {
     const PartName& first = step.parts.front();
     Object& target = _subject.Part(first).CreateChild(fmt::format("{} {}", NameOf(step.kind), first.text));
     target.GetTransform().SetLocalPosition(MiddleOf(first));
+    const float smallest = step.IsHeld() ? SmallestHeldTarget : SmallestTarget;
     for (const PartName& part : step.parts) {
         const Vec3 middle = _subject.Part(part).GetTransform().LocalToWorld(MiddleOf(part));
-        target.Add<BoxCollider>(glm::max(_subject.BoundsOf(part).Size() + TargetMargin, SmallestTarget),
+        target.Add<BoxCollider>(glm::max(_subject.BoundsOf(part).Size() + TargetMargin, smallest),
                                 Vec2(target.GetTransform().WorldToLocal(middle)));
     }
     return target;

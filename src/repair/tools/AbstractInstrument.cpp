@@ -125,8 +125,13 @@ void AbstractInstrument::LeaveHand() {
 }
 
 Actions AbstractInstrument::FindActions() const {
+    // Generous targets overlap, and the dirt that fades must be that under the sponge.
+    std::vector<Collider*> hits = Cast();
+    std::ranges::stable_sort(hits, {}, [tip = Vec2(GetCastPoint())](const Collider* hit) {
+        return Distance(tip, hit->Bounds().Center());
+    });
     Actions actions;
-    for (const Collider* hit : Cast())
+    for (const Collider* hit : hits)
         for (AbstractAction* action : hit->GetObject().GetAll<AbstractAction>())
             if (action->IsActive() && action->Compare(Id())) {
                 actions.emplace_back(action);
