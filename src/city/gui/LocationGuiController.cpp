@@ -22,8 +22,7 @@ void LocationGuiController::OnActivate() {
 }
 
 void LocationGuiController::InstantiateProgressBar() {
-    const auto path =
-        fmt::format("GUI/Icons/Location/{}/ProgressBar", NameOf(_sessionService->SelectedLocation()));
+    const auto path = fmt::format(CyclesPanelLoadPathFormat, NameOf(_sessionService->SelectedLocation()));
     _cyclesPanel = &Instantiate(path, _cyclesPanelParent).Require<LocationGuiCyclesPanel>();
 }
 

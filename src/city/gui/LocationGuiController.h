@@ -13,6 +13,8 @@ class LocationGuiSideSosController;
 /// The interface over the street: the progress display and the side indicators.
 class LocationGuiController : public Component {
 public:
+    static constexpr std::string_view CyclesPanelLoadPathFormat = "GUI/Icons/Location/{0}/ProgressBar";
+
     void Describe(Fields& fields) override;
 
     LocationGuiCyclesPanel& CyclesPanel() const { return *_cyclesPanel; }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float HoldTimeLimit = 5;
 constexpr float HoldTimeWithoutTarget = 2;
-constexpr float HappySeconds = 2;
+constexpr float TimeToChangeBehavior = 2;
 constexpr float MoveSpeed = 7.5f;
 /// While his target is in view, he is never farther than this outside it.
 constexpr float CameraMaxOffset = 3.5f;
@@ -24,6 +24,14 @@ constexpr float ArrivalDistance = 0.001f;
 constexpr float CarriedDepth = -80;
 
 } // namespace
+
+void AbstractLocationCharacterBehavior::SetAnimationTrigger(std::string_view name) const {
+    _hero.GetAnimator().SetTrigger(name);
+}
+
+void AbstractLocationCharacterBehavior::SetAnimationBool(std::string_view name, bool value) const {
+    _hero.GetAnimator().SetBool(name, value);
+}
 
 void LocationCharacterIdleBehavior::Update() {
     _currentHoldTime += _hero.Time().Delta();
@@ -80,7 +88,8 @@ void LocationCharacterMoveBehavior::ChangeTarget(ILocationCharacterTarget& targe
     const bool isSettled = CurrentTarget() == &target && _standsFor.Get() == &target;
     if (isSettled && IsInView(camera, street.LocalToWorld({_currentTargetPos, 0, 0})))
         return;
-    _hero.Targets().current = _standsFor = &target;
+    SetTarget(&target);
+    _standsFor = &target;
 
     // He stops on the side that he comes from, unless only the other one is in view.
     const Vec3 place = target.MoveTarget().Position();
@@ -142,8 +151,8 @@ void LocationCharacterMoveBehavior::FaceTarget() const {
 }
 
 void LocationCharacterMoveBehavior::SetWalking(float direction) const {
-    _hero.GetAnimator().SetBool(WalkLeftAnimName, direction < 0);
-    _hero.GetAnimator().SetBool(WalkRightAnimName, direction > 0);
+    SetAnimationBool(WalkLeftAnimName, direction < 0);
+    SetAnimationBool(WalkRightAnimName, direction > 0);
     if (direction != 0)
         _hero.TurnTowards(_hero.GetTransform().Position().x + direction);
 }
@@ -158,24 +167,24 @@ void LocationCharacterMoveInstantBehavior::Enter() {
 }
 
 void LocationCharacterHappyBehavior::Enter() {
-    _hero.GetAnimator().SetTrigger(HappyAnimName);
+    SetAnimationTrigger(HappyAnimName);
     _hero.PlaySound("s_heroJump");
 }
 
 void LocationCharacterHappyBehavior::Update() {
     _currentWaitTime += _hero.Time().Delta();
-    if (_currentWaitTime >= HappySeconds)
+    if (_currentWaitTime >= TimeToChangeBehavior)
         _hero.ChangeBehavior(Idle);
 }
 
 void LocationCharacterDragBehavior::Enter() {
-    _hero.GetAnimator().SetBool(KeepAnimName, true);
+    SetAnimationBool(KeepAnimName, true);
     _hero.PlaySound("s_heroPickUp");
     TransformExtensions::SetZ(_hero.GetTransform(), CarriedDepth);
 }
 
 void LocationCharacterDragBehavior::Exit() {
-    _hero.GetAnimator().SetBool(KeepAnimName, false);
+    SetAnimationBool(KeepAnimName, false);
 }
 
 void LocationCharacterHoldWithLimitBehavior::Update() {

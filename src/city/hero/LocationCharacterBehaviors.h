@@ -23,6 +23,9 @@ public:
 protected:
     ILocationCharacterTarget* CurrentTarget() const { return _hero.Targets().current; }
     ILocationCharacterTarget* ForcedTarget() const { return _hero.Targets().forced; }
+    void SetTarget(ILocationCharacterTarget* target) const { _hero.Targets().current = target; }
+    void SetAnimationTrigger(std::string_view name) const;
+    void SetAnimationBool(std::string_view name, bool value) const;
 
     LocationCharacterController& _hero;
 };

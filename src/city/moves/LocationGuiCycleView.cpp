@@ -5,8 +5,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "framework/core/ISessionService.h"
 #include "framework/ui/widgets/ProgressBar.h"
-
-#include <algorithm>
+#include "framework/util/StringExtensions.h"
 
 namespace wisp {
 namespace {
@@ -32,9 +31,7 @@ void LocationGuiCycleView::Describe(Fields& fields) {
 }
 
 void LocationGuiCycleView::OnInjected() {
-    std::string location(NameOf(_sessionService->SelectedLocation()));
-    std::ranges::transform(location, location.begin(),
-                           [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
+    const std::string location = ToUpper(NameOf(_sessionService->SelectedLocation()));
     _cachedValue.emplace(*_preferences, fmt::format(CachedProgressBarValuePrefs, location, _id), 0.0f);
 }
 

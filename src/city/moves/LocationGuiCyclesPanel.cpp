@@ -3,6 +3,7 @@
 #include "city/moves/LocationGuiCycleView.h"
 #include "city/moves/LocationTransitionController.h"
 #include "city/progress/ILocationService.h"
+#include "engine/base/Log.h"
 #include "engine/core/Core.h"
 #include "framework/core/ISessionService.h"
 #include "framework/neighbours/IContentService.h"
@@ -63,6 +64,7 @@ void LocationGuiCyclesPanel::OnActivate() {
     const auto path = fmt::format(NextLevelPanelPath, NameOf(_transitionController->TransitionLocation()));
     if (!Services().HasTemplate(path))
         return;
+    LogInfo("instantiate");
     _nextLocationPanelParent->SetActive(true);
     if (!_nextLocationPanel)
         _nextLocationPanel = &Instantiate(path, _nextLocationPanelParent);

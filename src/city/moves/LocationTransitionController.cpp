@@ -1,6 +1,7 @@
 #include "city/moves/LocationTransitionController.h"
 
 #include "city/progress/LocationService.h"
+#include "city/progress/PutsAdsFirst.h"
 #include "city/street/LocationController.h"
 #include "engine/core/Core.h"
 #include "framework/core/ISessionService.h"
@@ -23,15 +24,7 @@ constexpr SuperPopup SuperPopups[] = {{LocationId::Avenue, PopupId::SuperEventCa
 
 /// Where ads stand before the Suburb, the early move must not lead into it.
 LocationId EarlyMoveOrigin(MonetizationType type) {
-    switch (type) {
-    case MonetizationType::AdsPriority:
-    case MonetizationType::CustomPriority2:
-    case MonetizationType::AdsPriorityInter:
-    case MonetizationType::AdsPriorityReward:
-        return LocationId::Suburb;
-    default:
-        return LocationId::Avenue;
-    }
+    return PutsAdsFirst(type) ? LocationId::Suburb : LocationId::Avenue;
 }
 
 } // namespace

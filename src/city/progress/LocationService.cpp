@@ -1,6 +1,7 @@
 #include "city/progress/LocationService.h"
 
 #include "city/progress/PlayableLocations.h"
+#include "city/progress/PutsAdsFirst.h"
 #include "city/progress/RewardsController.h"
 #include "city/progress/User.h"
 #include "city/progress/generators/Generator.h"
@@ -20,12 +21,6 @@ using UserData::EventCurrentStateData;
 using UserData::LocationData;
 
 namespace {
-
-bool PutsAdsFirst(MonetizationType type) {
-    using enum MonetizationType;
-    return type == AdsPriority || type == CustomPriority2 || type == AdsPriorityInter ||
-           type == AdsPriorityReward;
-}
 
 bool IsCompleted(const EventCurrentStateData& slot) {
     return slot.eventState == EventState::completed;
@@ -223,9 +218,7 @@ void LocationService::LocationComplete(LocationId locationId) {
 void LocationService::ReportCycleNumber() const {
     if (!_analyticsUserProperties)
         return;
-    int cycles = 0;
-    for (const LocationData& data : _user->UserInfo().locations)
-        cycles += data.realCompletedGameCycles;
+    const int cycles = _user->TotalRealCompletedGameCycles();
     _analyticsUserProperties->SetPropertyValue(AnalyticsUserPropertyId::CycleNumber, std::to_string(cycles));
 }
 

@@ -109,10 +109,8 @@ Routine LocationRewardManager::RewardAppearing() {
     Manager().LocationCharacter().ChangeBehavior(LocationCharacterBehaviorID::Happy);
     _input->Block(*this);
     co_await Seconds(std::exchange(_locationReward, nullptr)->AppearingAnim());
-    co_await ScrollToPhone();
-    Manager().RefreshPhone();
+    co_await MoveCameraToPhone();
     _guiController->CyclesPanel().ShowLocationLinking();
-    _locationCamera->SetInputEnabled(true);
     _input->Unblock(*this);
 }
 
@@ -125,6 +123,10 @@ Routine LocationRewardManager::MoveCameraToNewYearTree() {
         _rewardsController->SpawnRewardToNewYearTree();
         co_await Seconds(SecondsAtTree);
     }
+    co_await MoveCameraToPhone();
+}
+
+Routine LocationRewardManager::MoveCameraToPhone() {
     co_await ScrollToPhone();
     Manager().RefreshPhone();
     _locationCamera->SetInputEnabled(true);

@@ -38,6 +38,7 @@ private:
     Routine RewardAnim();
     Routine RewardAppearing();
     Routine MoveCameraToNewYearTree();
+    Routine MoveCameraToPhone();
     Tween ScrollTo(Transform& place);
     Tween ScrollToPhone();
     LocationManager& Manager() const;

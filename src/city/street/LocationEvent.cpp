@@ -14,6 +14,7 @@
 #include "framework/device/network/IInternetConnection.h"
 #include "framework/neighbours/IAdvertismentController.h"
 #include "framework/neighbours/IContentService.h"
+#include "framework/neighbours/ISoundManager.h"
 #include "framework/ui/Face.h"
 #include "framework/ui/sprites/SpriteRendererExtensions.h"
 #include "services/analytics/WispEventsSender.h"
@@ -48,6 +49,7 @@ void LocationEvent::Describe(Fields& fields) {
         .Authored("missingParts", _missingParts)
         .Authored("eventParticleEffect", _eventParticleEffect)
         .Authored("mendedEffect", _mendedEffect)
+        .Authored("mendedSound", _mendedSound)
         .Authored("characterMoveOffset", _characterMoveOffset);
 }
 
@@ -133,6 +135,8 @@ void LocationEvent::Celebrate() {
         _face->Cheer();
     if (_mendedEffect)
         _mendedEffect->Play();
+    if (!_mendedSound.empty())
+        _soundManager->PlaySfx(_mendedSound);
 }
 
 void LocationEvent::ButtonAction() {
@@ -162,6 +166,7 @@ void LocationEvent::PickEvent(LocationEventLauchType launchType) {
 }
 
 void LocationEvent::PlayForEvent() {
+    _soundManager->PlaySfx("s_bubblePop");
     _locationController->PickEvent(*this);
     // Giving up and trying again costs no second ad.
     if (auto* slot = EventState())

@@ -84,6 +84,7 @@ private:
     std::vector<Handle<Object>> _missingParts;
     std::vector<Handle<ParticleSystem>> _eventParticleEffect;
     Handle<ParticleSystem> _mendedEffect;
+    std::string _mendedSound;
     float _characterMoveOffset = DefaultOffset;
 };
 

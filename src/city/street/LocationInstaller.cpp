@@ -12,7 +12,7 @@
 namespace wisp {
 
 std::string LocationsFactory::LocationPath(LocationId locationId) {
-    return fmt::format("Locations/{}/LocationRoot", NameOf(locationId));
+    return fmt::format(LocationsResourcesPath, NameOf(locationId));
 }
 
 LocationManager& LocationsFactory::LoadLocation(LocationId locationId, Object& parent) const {
@@ -20,7 +20,7 @@ LocationManager& LocationsFactory::LoadLocation(LocationId locationId, Object& p
 }
 
 LocationEventSos& LocationsFactory::GetNewSos(Object& parent) const {
-    return Instantiate("Locations/SOS", &parent).Require<LocationEventSos>();
+    return Instantiate(SosResourcesPath, &parent).Require<LocationEventSos>();
 }
 
 WISP_COMPONENT(LocationInstaller);

@@ -15,6 +15,9 @@ class LocationManager;
 
 class LocationsFactory : public Service {
 public:
+    static constexpr std::string_view LocationsResourcesPath = "Locations/{0}/LocationRoot";
+    static constexpr std::string_view SosResourcesPath = "Locations/SOS";
+
     static std::string LocationPath(LocationId locationId);
 
     LocationManager& LoadLocation(LocationId locationId, Object& parent) const;

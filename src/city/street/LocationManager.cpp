@@ -4,7 +4,7 @@
 #include "city/hero/LocationCharacterController.h"
 #include "city/moves/LocationGuiCyclesPanel.h"
 #include "city/moves/LocationTransitionController.h"
-#include "city/progress/ILocationService.h"
+#include "city/progress/LocationService.h"
 #include "city/progress/RewardsController.h"
 #include "city/progress/User.h"
 #include "city/rewards/LocationRewardManager.h"
@@ -118,6 +118,7 @@ void LocationManager::FrameUpdate() {
 
 void LocationManager::OnDeactivate() {
     _debugPanel->GameActions().Unregister(this, CompleteCycleAction);
+    _locationService->ResetGenerateCircleEvent();
     _user->Save();
 }
 

@@ -10,7 +10,6 @@ namespace wisp {
 class BaseEventsSender;
 class IContentService;
 class IDebugPanel;
-class ILocationService;
 class IMonetizationController;
 class ISessionService;
 class IVoiceManager;
@@ -21,6 +20,7 @@ class LocationCharacterController;
 class LocationEvent;
 class LocationGuiController;
 class LocationPhone;
+class LocationService;
 class LocationRewardManager;
 class LocationScrollableArea;
 class LocationSuperEvent;
@@ -105,7 +105,7 @@ private:
     LocationGuiController* _guiController = nullptr;
     PopupManager* _popupManager = nullptr;
     IVoiceManager* _voiceManager = nullptr;
-    ILocationService* _locationService = nullptr;
+    LocationService* _locationService = nullptr;
     ISessionService* _sessionService = nullptr;
     IContentService* _contentService = nullptr;
     LocationCamera* _locationCamera = nullptr;

@@ -1,7 +1,7 @@
 #include "city/super_events/LocationSuperEvent.h"
 
 #include "city/hero/LocationCharacterController.h"
-#include "city/progress/ILocationService.h"
+#include "city/progress/LocationService.h"
 #include "city/progress/User.h"
 #include "city/street/LocationCamera.h"
 #include "city/street/LocationController.h"
@@ -99,6 +99,7 @@ void LocationSuperEvent::Init(UserData::LocationData& locationData) {
 }
 
 void LocationSuperEvent::StartState() {
+    _locationService->ResetGenerateCircleEvent();
     _locationService->OnGenerateCircle.Subscribe(this, &LocationSuperEvent::GenerateCircleHandler);
     _locationManager->Phone().SetState(true);
 }

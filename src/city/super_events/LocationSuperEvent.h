@@ -9,11 +9,11 @@
 namespace wisp {
 
 class AppTimeCounterService;
-class ILocationService;
 class LocationCamera;
 class LocationController;
 class LocationEvent;
 class LocationManager;
+class LocationService;
 class PopupManager;
 class WispEventsSender;
 
@@ -91,7 +91,7 @@ private:
     Routine HideCharacter();
 
     WispEventsSender* _wispEventsSender = nullptr;
-    ILocationService* _locationService = nullptr;
+    LocationService* _locationService = nullptr;
     UserData::User* _user = nullptr;
     AppTimeCounterService* _appTimeCounterService = nullptr;
 

@@ -13,6 +13,9 @@ class AbstractPopupSuperEvent : public PopupScreenWindow {
 public:
     void Describe(Fields& fields) override;
 
+    /// Opening a super event leaves the cycle as it is, so there is nothing to correct.
+    void CorrectCycle() {}
+
 protected:
     void OnCreate() override;
     void OnShow(Callback<> callback) override;

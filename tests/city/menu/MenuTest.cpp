@@ -1,6 +1,8 @@
 #include "audio/SoundManager.h"
 #include "city/menu/MenuChooseScroll.h"
+#include "city/menu/MenuMainAnimations.h"
 #include "city/street/StreetGame.h"
+#include "city/traffic/LocationsCarAnimations.h"
 #include "engine/graphics/Renderer.h"
 
 namespace wisp {
@@ -123,6 +125,30 @@ TEST_F(MenuTest, ALocationThatIsOpenedByAdsWaitsForItsReward) {
     EXPECT_FALSE(game->Get<LevelChanger>().IsLoadingStarted());
     ads.reward();
     EXPECT_TRUE(game->Get<LevelChanger>().IsLoadingStarted());
+}
+
+TEST_F(MenuTest, WithEverythingUnlockedTwoPagesHaveALineOfTheirOwnInPlaceOfTheTips) {
+    terms.unlockAll = true;
+    for (const auto& [page, line] : {std::pair{LocationId::Avenue, "menuChoose_tip[12]"},
+                                     {LocationId::Suburb, "menuChoose_tip3_eventFire"},
+                                     {LocationId::Docks, "v_superEventStormStart"}}) {
+        OpenChoiceOn(page);
+        sounds.played.clear();
+        game->Wait(10);
+        EXPECT_THAT(sounds.played, testing::ElementsAre(testing::MatchesRegex(line)));
+    }
+}
+
+TEST_F(MenuTest, TheResidentsPassUntilTheyAreSwitchedOff) {
+    Start();
+    Open(LevelId::MenuMain);
+    const auto anyDrives = [&, cars = game->FindAll<LocationsBaseCarAnimations>()] {
+        return std::ranges::any_of(cars, [](const Component* car) { return std::abs(X(*car)) < 1; });
+    };
+    ASSERT_TRUE(game->WaitUntil(anyDrives, 20));
+    game->Find<MenuMainCarAnimation>()->SetSpawnCarEnabled(false);
+    game->Wait(2);
+    EXPECT_FALSE(game->WaitUntil(anyDrives, 30));
 }
 
 } // namespace

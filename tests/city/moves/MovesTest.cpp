@@ -80,5 +80,21 @@ TEST_F(MovesTest, EachAdCountsOnceAndAnEarlyCloseStillUnlocks) {
     EXPECT_EQ(unlocks, 1);
 }
 
+TEST_F(MovesTest, OnlyFreemiumShowsTheBarButEveryFlavourCountsAndReportsItFullOnce) {
+    for (const BuildType flavour : EnumValues<BuildType>()) {
+        SCOPED_TRACE(NameOf(flavour));
+        terms.flavour = flavour;
+        StartPastTheSuperEvent();
+        Prefs().SetFloat("CACHED_VALUE_AVENUE_2", 0);
+        Data().completedGameCircles = 3;
+        Data().completedGameEvents = Data().lastTransitionCompleteGameEvents = 9;
+        ComeBackFrom(EventId::Loc1Sign);
+        game->Wait(4);
+        EXPECT_EQ(game->FindAll<LinearProgressBar>().size(), flavour == BuildType::Freemium ? 3 : 0);
+        EXPECT_EQ(Prefs().GetFloat("CACHED_VALUE_AVENUE_2"), 1);
+    }
+    EXPECT_THAT(Funnel(), testing::Contains("ProgressBarFull_Avenue").Times(1));
+}
+
 } // namespace
 } // namespace wisp

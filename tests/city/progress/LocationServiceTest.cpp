@@ -38,6 +38,15 @@ TEST_F(LocationServiceTest, EventsCountOnceAndTheLastClosesTheCycleAcrossRestart
     EXPECT_FALSE(Locations().IsRewardActive(LocationRewardId::Hydrant));
 }
 
+TEST_F(LocationServiceTest, OpeningAndVisitingAreSavedAtOnce) {
+    Start(Docks);
+    Locations().SetLocationOpen(Docks);
+    Locations().SetLocationVisited(Suburb);
+    Start(Docks);
+    EXPECT_TRUE(Data().locationOpened && !Data().locationVisited);
+    EXPECT_TRUE(Locations().GetLocationData(Suburb)->locationVisited);
+}
+
 TEST_F(LocationServiceTest, AnalyticsHearsTheCyclesOfAllLocations) {
     struct : IAnalyticsUserProperties {
         std::map<AnalyticsUserPropertyId, std::string> values;

@@ -21,6 +21,7 @@ protected:
 
     struct Terms : IMonetizationController, IContentService {
         wisp::MonetizationType type = MonetizationType::TeacherApproved;
+        wisp::BuildType flavour = BuildType::Freemium;
         bool unlockAll = false;
         bool adsEnabled = true;
 
@@ -30,7 +31,7 @@ protected:
         bool TeacherApprovedBannerDisabled() const override { return TeacherApproved(); }
         void SetForcedType(wisp::MonetizationType forced) override { type = forced; }
 
-        wisp::BuildType BuildType() const override { return BuildType::Freemium; }
+        wisp::BuildType BuildType() const override { return flavour; }
         bool IsUnlockAll() const override { return unlockAll; }
         bool AdsEnabled() const override { return adsEnabled; }
     };

@@ -1,6 +1,7 @@
 #include "city/street/StreetGame.h"
 #include "city/super_events/fire/SuperFireZone.h"
 #include "city/super_events/storm/SuperStormZone.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/input/Collider.h"
 
 namespace wisp {
@@ -52,6 +53,13 @@ TEST_F(SuperEventInTheStreet, WaterOnAFireAddsUpAndRunsOnlyWhileItHits) {
     EXPECT_FALSE(fire.Collider().IsEnabled());
     EXPECT_EQ(Heard("s_goodTap"), 1u);
     EXPECT_EQ(Heard("superEvent_fire_goodAction0"), 1u);
+
+    // The confetti is for a zone's last fire.
+    const auto& confetti =
+        game->GetWorld().SceneServices().Root().Find("Confetti")->Require<ParticleSystem>();
+    EXPECT_EQ(confetti.ParticleCount(), 0u);
+    ASSERT_TRUE(PlayUntil([&] { return confetti.ParticleCount() > 0; }));
+    EXPECT_EQ(Heard("s_goodTap"), 3u);
 }
 
 TEST_F(SuperEventInTheStreet, EachFireZoneHasItsLineAndTheFiresStayOut) {

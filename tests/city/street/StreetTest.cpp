@@ -1,4 +1,5 @@
 #include "city/gui/LocationGuiSideSos.h"
+#include "city/progress/PlayableLocations.h"
 #include "city/progress/Settings.h"
 #include "city/street/StreetGame.h"
 #include "engine/graphics/Renderer.h"
@@ -221,6 +222,62 @@ TEST_F(StreetTest, TheBackKeyIsDeadOnceASpotHasStarted) {
     game->Back();
     EXPECT_TRUE(Reaches(LevelId::Gameplay));
     EXPECT_EQ(ads.interstitials, 0);
+}
+
+TEST_F(StreetTest, OnlyTheOpenEventsOfTheCycleLookBroken) {
+    for (const LocationId street : PlayableLocations) {
+        StartPastTheSuperEvent(street);
+        const std::vector<EventId> cycle = NextCycle();
+        Locations().CompleteEvent(cycle[0]);
+        ComeBackFrom(cycle[0]);
+        std::vector<EventId> sad;
+        for (const LocationEvent* spot : game->FindAll<LocationEvent>())
+            if (spot->GetObject().GetInChildren<Face>()->IsSad())
+                sad.push_back(spot->EventId());
+        EXPECT_THAT(sad, testing::UnorderedElementsAre(cycle[1], cycle[2]));
+    }
+}
+
+TEST_F(StreetTest, ResettingTheDriftStopsItAndStartsItsWaitAgain) {
+    StartBeside({Loc1Tibbo});
+    LocationScrollableArea& area = Street().ScrollableArea();
+    Scroll().SetValue(1);
+    game->Wait(8);
+    ASSERT_TRUE(area.IsScrollMovedToCharacter());
+    area.ResetAutoScroll();
+    const float stopped = Scroll().Value();
+    game->Wait(6.8f);
+    EXPECT_EQ(Scroll().Value(), stopped);
+    game->Wait(0.4f);
+    EXPECT_TRUE(area.IsScrollMovedToCharacter());
+}
+
+TEST_F(StreetTest, AnAuthoredControlRaisesABlockerOverAButtonThatLeadsNowhere) {
+    StartBeside({Loc1Tibbo});
+    game.Spawn(
+        R"({ "layer": "Interface", "components": { "LocationBaseBlocker": { "root": "Cover" } }, "children": [
+        { "name": "Change", "template": "GUI/RoundButton", "components": { "LocationChangeButton": {} } },
+        { "name": "Raise", "template": "GUI/RoundButton", "position": [4, 0],
+          "components": { "UniversalButton": { "action": [{ "target": "..", "method": "Block" }] } } },
+        { "name": "Cover", "z": -5, "active": false, "components": { "BoxCollider": { "size": 100 } } } ] })");
+    game->Step();
+    sounds.played.clear();
+    game->Tap("Change");
+    EXPECT_THAT(sounds.played, ElementsAre("ui_click"));
+    EXPECT_FALSE(game->Get<LevelChanger>().IsLoadingStarted());
+    game->Tap("Raise");
+    EXPECT_FALSE(game->FindTouchable("Change"));
+}
+
+TEST_F(StreetTest, LeavingDropsWhoeverWaitedForACycle) {
+    StartBeside({Loc1Tibbo});
+    int generated = 0;
+    Locations().OnGenerateCircle.Subscribe(this, [&] { ++generated; });
+    NextCycle();
+    Street().BackToMenuChoose();
+    ASSERT_TRUE(Reaches(LevelId::MenuChoose));
+    NextCycle();
+    EXPECT_EQ(generated, 1);
 }
 
 } // namespace

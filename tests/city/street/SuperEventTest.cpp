@@ -1,4 +1,5 @@
 #include "city/street/StreetGame.h"
+#include "city/super_events/PopupSuperEvent.h"
 #include "city/super_events/cat/SuperCatZone.h"
 
 namespace wisp {
@@ -109,6 +110,7 @@ TEST_F(SuperEventTest, EachPopupTellsItsStoryBeforeItOffersItsButton) {
                              Case{PopupId::SuperEventStorm, "v_superEventStormFindCargo", 4.5f}}) {
         SCOPED_TRACE(each.voice);
         game->Get<PopupManager>().ShowPopup(each.popup);
+        game->Find<AbstractPopupSuperEvent>()->CorrectCycle();
         game->Wait(each.untilButton - 0.1f);
         EXPECT_EQ(sounds.played.count(each.voice), 1u);
         EXPECT_FALSE(game->FindTouchable("Start"));

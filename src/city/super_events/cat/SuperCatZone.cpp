@@ -31,7 +31,7 @@ WISP_COMPONENT(SuperCatDragObject);
 WISP_COMPONENT(SuperCatZone);
 
 void SuperCatDragTarget::Describe(Fields& fields) {
-    fields.Required("sprite", _sprite).Required("collider", _collider);
+    fields.Injected(_soundManager).Required("sprite", _sprite).Required("collider", _collider);
 }
 
 void SuperCatDragTarget::OnCreate() {
@@ -46,6 +46,7 @@ void SuperCatDragTarget::Init() {
 }
 
 void SuperCatDragTarget::OnPlacingStart() {
+    _soundManager->PlaySfx("s_poster");
     _collider->SetEnabled(false);
 }
 

@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
 
+    ISoundManager* _soundManager = nullptr;
     Handle<Renderer> _sprite;
     Handle<Collider> _collider;
     Handle<SuperCatZone> _zone;
