@@ -4,7 +4,6 @@
 #include "ads/rules/AdsServices.h"
 #include "app/CommonSubmoduleInstaller.h"
 #include "app/KovaInstaller.h"
-#include "app/interim/Interim.h"
 #include "audio/SoundInstaller.h"
 #include "city/holiday/HolydayController.h"
 #include "city/progress/LocationService.h"
@@ -12,6 +11,7 @@
 #include "city/progress/Settings.h"
 #include "city/progress/User.h"
 #include "city/progress/generators/Generator.h"
+#include "debug_panel/DebugInstaller.h"
 #include "engine/core/Container.h"
 #include "framework/core/ArchitectureServicesInstaller.h"
 #include "framework/device/network/InternetConnectionInstaller.h"
@@ -76,7 +76,7 @@ void GlobalInstaller::Install(Container& container) {
     ParentalControlInstaller::Install<WithoutParentalControl>(container);
 
     // The debug panel
-    Interim::InstallDebugPanel(container);
+    DebugInstaller::Install(container);
 
     // The city's tuning, progress and cycles
     container.Bind<GameSettings::Settings>();

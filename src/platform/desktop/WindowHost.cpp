@@ -7,6 +7,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/storage/AppSettings.h"
+#include "engine/time/FrameTiming.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/audio/OpenAlDevice.h"
 #include "platform/desktop/graphics/GlDevice.h"
@@ -56,7 +57,9 @@ public:
         while (!_application.IsQuitting()) {
             TakeEvents();
             const auto now = Moment::now();
-            lag = std::min(lag + Span(now - std::exchange(last, now)).count(), LongestLag);
+            const double elapsed = Span(now - std::exchange(last, now)).count();
+            _engine.GetWorld().Shared<FrameTiming>().seconds = static_cast<float>(elapsed);
+            lag = std::min(lag + elapsed, LongestLag);
             SetWallClock();
             for (; lag > Clock::Step - Jitter; lag -= Clock::Step)
                 _engine.Step();
