@@ -149,16 +149,17 @@ protected:
 
     /// Lets what a widget began run its course, and answers the dialog or closes the popup that it opened.
     void Settle() {
+        game->Wait(0.2f);
         ASSERT_TRUE(game->WaitUntil([&] { return !game->Get<LevelChanger>().IsLoadingStarted(); }));
-        for (const char* answer : {"No", "OK", "Close"})
-            if (const auto button = game->FindTouchable(answer);
-                button && button->item->GetObject().GetLayer() == Layer::System)
-                game->Tap(button->point);
         if (auto& popups = game->Get<PopupManager>(); popups.IsAnyPopupsOpened()) {
             game->Wait(4);
             popups.ClosePopup();
             game->Wait(1);
         }
+        for (const char* answer : {"No", "OK", "Yes, close"})
+            if (const auto button = game->FindTouchable(answer);
+                button && button->item->GetObject().GetLayer() == Layer::System)
+                game->Tap(button->point);
     }
 
     void Use(const std::string& page, DebugWidget& widget, const std::string& option = {}) {
@@ -187,6 +188,34 @@ TEST_P(EveryWidgetTest, CanBeUsed) {
             } else if (dynamic_cast<AbstractDebugButton*>(widget)) {
                 Use(page, *widget);
             }
+        }
+}
+
+TEST_P(EveryWidgetTest, APopupsOwnButtonsWorkFarFromHome) {
+    game.Set("development", "true");
+    game.Start();
+    game->Step();
+    const auto buttons = [&] {
+        auto all = game->Touchables();
+        std::erase_if(all,
+                      [](const auto& each) { return each.item->GetObject().GetLayer() != Layer::Popup; });
+        return all;
+    };
+    // The parental gate has a whole keypad; its first keys stand for the rest.
+    constexpr size_t MostButtons = 4;
+    for (DebugWidget* popup : OpenPage("Popups").Items())
+        for (size_t index = 0, count = 1; index < count; ++index) {
+            SCOPED_TRACE(popup->Name());
+            ReturnToScene();
+            OpenPage("Popups");
+            Press(popup->GetObject());
+            game->Wait(10);
+            const auto found = buttons();
+            count = std::min(found.size(), MostButtons);
+            if (index < count)
+                game->Tap(found[index].point);
+            game->Wait(2);
+            Settle();
         }
 }
 

@@ -43,7 +43,8 @@ protected:
             scroll->SetValue(static_cast<float>(stop) / Stops);
         // The notice of an opened link covers the top of the screen for a while.
         if (!game->WaitUntil([&] { return game->FindTouchable(widget).has_value(); }))
-            throw std::runtime_error("Cannot reach " + widget.Path());
+            throw std::runtime_error("Cannot reach " + widget.Path() + " among " +
+                                     testing::PrintToString(game->Labels()));
         game->Tap(game->FindTouchable(widget)->point);
     }
 

@@ -120,7 +120,9 @@ TEST_F(PanelTest, CompleteCycleEndsTheStreetsCycle) {
     // The kitten, then the first repair of a cycle of three.
     GamePlayer player(*game);
     player.Play(2);
-    ASSERT_TRUE(game->WaitUntil([&] { return Shows("Complete cycle") && IsInputEnabled(); }, 30));
+    OpenPage("Scenes");
+    Press("Locations");
+    game->Wait(5);
     EXPECT_EQ(street.realCompletedGameCycles, 0);
     Press("Complete cycle");
     EXPECT_EQ(street.realCompletedGameCycles, 1);
