@@ -233,6 +233,14 @@ TEST_F(Tools, WhereTwoTargetsOverlapTheSpongeCleansTheOneThatItIsOn) {
     }
 }
 
+TEST_F(Tools, AStepMaySetItsOwnRustAndItsOwnTime) {
+    Open({R"({ "steps": [ { "rust": ["key"], "tool": "WD40", "color": "#ff0000", "seconds": 6 } ] })"});
+    EXPECT_EQ(ColorOf("key"), (Color{1, 0, 0, 1}));
+    Carry("WD40", "rust key");
+    game->Wait(3);
+    EXPECT_NEAR(ColorOf("key").g, 0.5f, 0.1f);
+}
+
 } // namespace
 
 } // namespace wisp

@@ -13,6 +13,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// In place of the usual 3 s; before the first holding.
+    void SetCleaningTime(float seconds) { _cleaningTimer = _cleaningTime = seconds; }
+
     /// One frame of holding.
     void Action() final;
     void Skip() final { OnAction(0); }
@@ -51,6 +54,8 @@ class RustCleaningAction : public CleaningAction {
 public:
     using CleaningAction::CleaningAction;
 
+    /// In place of the usual orange; before it is broken.
+    void SetColor(Color color) { _color = color; }
     void SetBrokenLook() override;
 
 private:

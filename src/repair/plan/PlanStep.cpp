@@ -30,6 +30,10 @@ PlanStep::PlanStep(const Node& node) : kind(KindOf(node)) {
             .Authored("angle", angle)
             .Authored("move", move)
             .Authored("by", by);
+    if (IsHeld())
+        fields.Authored("seconds", seconds);
+    if (kind == StepKind::rust)
+        fields.Authored("color", color);
     if (kind == StepKind::create)
         fields.Authored("grow", grow);
     fields.Authored("show", show).Authored("hide", hide).Authored("stop", stop).Load({&node, 1});
@@ -39,6 +43,8 @@ PlanStep::PlanStep(const Node& node) : kind(KindOf(node)) {
         node.Fail("expected at least one part");
     if (kind != StepKind::place && !tool)
         node.Fail("expected a tool");
+    if (seconds && *seconds <= 0)
+        node.Fail("expected more than 0 seconds");
     if (!grow.empty() && !stop.empty())
         node.Fail("a step cannot both grow parts and stop effects");
 }

@@ -29,6 +29,10 @@ struct PlanStep {
     float angle = 0;
     /// In units, y up.
     Vec2 by{0, 0};
+    /// Of holding.
+    std::optional<float> seconds;
+    /// Of rust.
+    std::optional<Color> color;
 };
 
 } // namespace wisp

@@ -37,6 +37,12 @@ Effects Stopped(const PlanStep& step, const StepBuilder::EffectsByPart& effects)
     return stopped;
 }
 
+HoldingAction& Timed(HoldingAction& action, const PlanStep& step) {
+    if (step.seconds)
+        action.SetCleaningTime(*step.seconds);
+    return action;
+}
+
 } // namespace
 
 AbstractAction& StepBuilder::Build(const PlanStep& step, const EffectsByPart& effects) {
@@ -64,14 +70,18 @@ AbstractAction& StepBuilder::Build(const PlanStep& step, const EffectsByPart& ef
         return target.Add<DetailPlacingAction>(NewDetail{_nextDetailId++, _subject.PictureOf(part)},
                                                feedback);
     case StepKind::clean:
-        return target.Add<CleaningAction>(*step.tool, feedback, sprites, stopped);
-    case StepKind::rust:
-        return target.Add<RustCleaningAction>(*step.tool, feedback, sprites);
+        return Timed(target.Add<CleaningAction>(*step.tool, feedback, sprites, stopped), step);
+    case StepKind::rust: {
+        auto& action = target.Add<RustCleaningAction>(*step.tool, feedback, sprites);
+        if (step.color)
+            action.SetColor(*step.color);
+        return Timed(action, step);
+    }
     case StepKind::create:
         break;
     }
     std::ranges::copy(_subject.SpritesOf(step.grow), std::back_inserter(feedback.sprites.show));
-    return target.Add<CreatingAction>(*step.tool, feedback, Effects{&AddEffect(part, "growth")});
+    return Timed(target.Add<CreatingAction>(*step.tool, feedback, Effects{&AddEffect(part, "growth")}), step);
 }
 
 Vec3 StepBuilder::MiddleOf(const PartName& part) const {
