@@ -135,6 +135,17 @@ TEST_F(Languages, AChoiceInTheSettingsChangesLabelsAndVoicesAtOnceAndLasts) {
     EXPECT_EQ(Language().CurrentLanguageCode(), "de");
 }
 
+TEST_F(Languages, TheCreditsFollowTheLanguageButKeepTheirNames) {
+    for (const auto& [code, heading] : {std::pair{"en", "Crafts"}, {"de", "Gestaltung"}}) {
+        Language().LocalizationChange(code);
+        TapWhenThere(*game, "About");
+        game->Wait(2);
+        EXPECT_THAT(game->Labels(), testing::IsSupersetOf({heading, "Festival (SLT)"}));
+        game->Back();
+        game->Wait(2);
+    }
+}
+
 TEST(FirstRun, FollowsTheLocale) {
     for (const auto& [locale, code] :
          {std::pair{"pt_BR", "pt"}, {"hi-IN", "hi"}, {"ar", "ar"}, {"ja-JP", "en"}}) {

@@ -4,12 +4,14 @@
 
 namespace wisp {
 
+class ILocalizationController;
 class Label;
 class SpriteRenderer;
 
 enum class LabelType { Category, Post, Members };
 
 /// One heading, role or block of names in the credits. Its text hangs down from its object.
+/// A line that begins with "Credits." is a text key, shown in the current language; any other is a name.
 class AuthorsLabel : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -22,10 +24,15 @@ public:
     float GetHeight() const;
 
 private:
+    void OnActivate() override { ShowText(); }
+    void ShowText();
+
+    ILocalizationController* _localizationController = nullptr;
     Handle<Label> _label;
     Handle<SpriteRenderer> _background;
     float _bgDeltaSizeX = 1.5f;
     wisp::LabelType _labelType{};
+    std::string _text;
 };
 
 } // namespace wisp
