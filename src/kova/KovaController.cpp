@@ -4,13 +4,15 @@
 #include "engine/device/Application.h"
 #include "kova/loading/KovaLoadersFactory.h"
 
+#include <functional>
+
 namespace wisp {
 
 template <class T>
 Callback<const std::optional<T>&> KovaController::StoreWith(void (KovaDataHolder::*set)(const T&)) {
     return {this, [this, set](const std::optional<T>& data) {
                 if (data)
-                    (_holder->*set)(*data);
+                    std::invoke(set, _holder, *data);
             }};
 }
 

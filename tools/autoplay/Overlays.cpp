@@ -24,6 +24,8 @@ void TapIfThere(Driver& driver, std::string_view name, Layer layer) {
 bool DealWithOverlay(Driver& driver) {
     if (driver.Find<WindowDialog>()->IsShown()) {
         TapIfThere(driver, "Outside", Layer::System);
+    } else if (const auto close = driver.FindTouchable("Close panel")) {
+        driver.Tap(close->point);
     } else if (const auto& card = driver.Get<TestAdCard>(); card.IsShown()) {
         if (!card.IsRewardPending())
             TapIfThere(driver, "CloseAd", Layer::System);

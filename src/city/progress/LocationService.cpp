@@ -26,6 +26,26 @@ bool IsCompleted(const EventCurrentStateData& slot) {
     return slot.eventState == EventState::completed;
 }
 
+/// A file may be well-formed and still hold a cycle that no play could finish.
+void MendCycle(LocationData& data, const LocationSettings& settings) {
+    if (NameOf(data.superEventState).empty())
+        data.superEventState = SuperEventState::start;
+
+    // Any other slot has no spot in this street, or none that could be won now.
+    const auto belongs = [&](EventId event) {
+        return event == settings.superEvent ? data.superEventState != SuperEventState::completed
+                                            : std::ranges::count(settings.events, event) > 0;
+    };
+    UserData::LocationCurrentStateData sound;
+    for (const EventCurrentStateData& slot : data.currentState.activeEvents)
+        if (belongs(slot.eventId) && !sound.Find(slot.eventId) &&
+            (slot.eventState == EventState::active || IsCompleted(slot)))
+            sound.activeEvents.push_back(slot);
+    if (std::ranges::all_of(sound.activeEvents, IsCompleted))
+        sound.activeEvents.clear();
+    data.currentState = std::move(sound);
+}
+
 } // namespace
 
 void LocationService::Describe(Fields& fields) {
@@ -42,8 +62,11 @@ void LocationService::Describe(Fields& fields) {
 
 void LocationService::Initialize() {
     _debug->Log("LocationService Inicialize", IDebugService::White);
-    for (const LocationId locationId : PlayableLocations)
+    for (const LocationId locationId : PlayableLocations) {
+        if (const LocationSettings* settings = _settings->GetLocationSettings(locationId))
+            MendCycle(*GetLocationData(locationId), *settings);
         CreateRewardFlags(locationId);
+    }
 }
 
 void LocationService::CreateRewardFlags(LocationId locationId) {

@@ -9,6 +9,28 @@
 
 namespace wisp::UserData {
 
+namespace {
+
+/// More than a lifetime of play, and far from where sums of counters would overflow.
+constexpr int HighestCount = 1'000'000;
+
+void MendCounters(UserInfo& info) {
+    const auto mend = [](auto&... counts) { ((counts = std::clamp(counts, 0, HighestCount)), ...); };
+    mend(info.totalCompletedEventsCount);
+    for (LocationData& data : info.locations) {
+        mend(data.completedGameCircles, data.realCompletedGameCycles, data.completedGameEvents,
+             data.realCompletedGameEvents, data.unlockForAdsCounter);
+        data.lastTransitionCompleteGameEvents =
+            std::clamp(data.lastTransitionCompleteGameEvents, 0, data.completedGameEvents);
+
+        // Older files lack the "real" counters.
+        data.realCompletedGameCycles = std::max(data.realCompletedGameCycles, data.completedGameCircles);
+        data.realCompletedGameEvents = std::max(data.realCompletedGameEvents, data.completedGameEvents);
+    }
+}
+
+} // namespace
+
 void User::Describe(Fields& fields) {
     fields.Injected(_files).Injected(_preferences);
 }
@@ -19,12 +41,7 @@ void User::OnInjected() {
     for (const LocationId location : PlayableLocations)
         if (!_userInfo.Find(location))
             _userInfo.locations.push_back({.locationId = location});
-
-    // Older files lack the "real" counters.
-    for (LocationData& data : _userInfo.locations) {
-        data.realCompletedGameCycles = std::max(data.realCompletedGameCycles, data.completedGameCircles);
-        data.realCompletedGameEvents = std::max(data.realCompletedGameEvents, data.completedGameEvents);
-    }
+    MendCounters(_userInfo);
 }
 
 UserInfo User::Load() const {
