@@ -1,5 +1,7 @@
 #include "autoplay/Overlays.h"
 
+#include "debug_panel/PanelView.h"
+#include "debug_panel/widgets/DebugButtons.h"
 #include "drive/Driver.h"
 #include "engine/input/UIItem.h"
 #include "framework/neighbours/IVelmoraScreens.h"
@@ -24,8 +26,9 @@ void TapIfThere(Driver& driver, std::string_view name, Layer layer) {
 bool DealWithOverlay(Driver& driver) {
     if (driver.Find<WindowDialog>()->IsShown()) {
         TapIfThere(driver, "Outside", Layer::System);
-    } else if (const auto close = driver.FindTouchable("Close panel")) {
-        driver.Tap(close->point);
+    } else if (const auto* panel = driver.Find<PanelView>(); panel && panel->window->IsActive()) {
+        // An open list of options covers the button, and closes at the same tap.
+        driver.Tap(driver.PixelOf(panel->closeButton->GetObject()));
     } else if (const auto& card = driver.Get<TestAdCard>(); card.IsShown()) {
         if (!card.IsRewardPending())
             TapIfThere(driver, "CloseAd", Layer::System);

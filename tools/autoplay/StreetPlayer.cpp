@@ -19,6 +19,8 @@
 #include "framework/scenes/LevelChanger.h"
 #include "framework/ui/popups/PopupManager.h"
 
+#include <algorithm>
+
 namespace wisp {
 namespace {
 
@@ -128,6 +130,10 @@ bool TryTap(Driver& driver, const Component& button) {
 }
 
 void AnswerPopup(Driver& driver) {
+    // The settings' own buttons lead nowhere, so they are left as a grown-up would leave them.
+    if (std::ranges::count(driver.Get<PopupManager>().OpenedPopupIds(), PopupId::Settings) > 0)
+        return driver.Back();
+
     std::optional<Driver::Touchable> choice;
     for (const Driver::Touchable& touchable : driver.Touchables())
         if (touchable.item->GetObject().GetLayer() == Layer::Popup &&

@@ -17,7 +17,7 @@ void MonetizationController::Initialize() {
 
 MonetizationType MonetizationController::MonetizationType() const {
     const auto forced = static_cast<wisp::MonetizationType>(_forcedType.Value());
-    return forced != MonetizationType::Unknown ? forced : _monetizationType;
+    return forced != MonetizationType::Unknown && !NameOf(forced).empty() ? forced : _monetizationType;
 }
 
 bool MonetizationController::TeacherApproved() const {

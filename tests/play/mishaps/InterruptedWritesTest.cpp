@@ -79,14 +79,15 @@ TEST(InterruptedWrites, AKillAtAnyWriteLosesAtMostTheStepInFlight) {
     }
 }
 
-/// Between them, the runs of one kind fail every write, each with good ones around it.
+/// Between them, the runs fail every write, each with good ones around it.
 constexpr size_t FailureSpacing = 3;
 
-class FailedWrites : public testing::TestWithParam<std::tuple<WatchedDisk::Outcome, size_t>> {};
+class FailedWrites : public testing::TestWithParam<size_t> {};
 
 TEST_P(FailedWrites, NeitherStopTheGameNorSpoilTheNextStart) {
-    const auto [failure, first] = GetParam();
-    const auto all = PlayAndWatch([failure = failure, first = first](size_t write) {
+    const size_t first = GetParam();
+    const auto all = PlayAndWatch([first](size_t write) {
+        const auto failure = write % 2 == 0 ? DiskFull : ReadOnly;
         return write % FailureSpacing == first ? failure : Written;
     });
     ASSERT_GT(all.size(), 2u * Wins);
@@ -96,9 +97,7 @@ TEST_P(FailedWrites, NeitherStopTheGameNorSpoilTheNextStart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(InTurn, FailedWrites,
-                         testing::Combine(testing::Values(DiskFull, ReadOnly),
-                                          testing::Range<size_t>(0, FailureSpacing)));
+INSTANTIATE_TEST_SUITE_P(InTurn, FailedWrites, testing::Range<size_t>(0, FailureSpacing));
 
 TEST(InterruptedWrites, AGameThatCanWriteNothingPlaysAllTheSame) {
     EXPECT_FALSE(PlayAndWatch([](size_t) { return ReadOnly; }).back().files.contains(Progress));

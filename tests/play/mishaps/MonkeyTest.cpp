@@ -39,6 +39,17 @@ TEST_P(Monkey, LeavesAGameThatCanBeWon) {
 INSTANTIATE_TEST_SUITE_P(Briefly, Monkey, testing::ValuesIn(Outings),
                          [](const auto& outing) { return std::string(NameOf(outing.param.type)); });
 
+TEST(LeftOpen, TheSettingsAndAnotherLanguageDoNotStopThePlay) {
+    TestGame game;
+    GamePlayer player(game.Start());
+    for (const char* button : {"Settings", "Language", "ar"}) {
+        ASSERT_TRUE(game->WaitUntil([&] { return game->FindTouchable(button).has_value(); })) << button;
+        game->Wait(1);
+        game->Tap(button);
+    }
+    player.Play(1);
+}
+
 TEST(LeftOpen, TheDebugPanelDoesNotStopThePlay) {
     TestGame game;
     GamePlayer player(game.Start());

@@ -3,6 +3,9 @@
 #include "engine/core/Core.h"
 #include "framework/neighbours/IAdvertismentController.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace wisp {
 
 namespace {
@@ -33,7 +36,7 @@ void AbstractAdsCounterProperty::OnShowed(const std::string& adBehaviorId, AdTyp
                                           const std::string&) {
     if (adType != _adType || IsCrosspromo(adBehaviorId))
         return;
-    _counter.SetValue(_counter.Value() + 1);
+    _counter.SetValue(std::clamp(_counter.Value(), 0, std::numeric_limits<int>::max() - 1) + 1);
     SetValue(std::to_string(_counter.Value()));
 }
 
