@@ -20,8 +20,6 @@ void MendCounters(UserInfo& info) {
     for (LocationData& data : info.locations) {
         mend(data.completedGameCircles, data.realCompletedGameCycles, data.completedGameEvents,
              data.realCompletedGameEvents, data.unlockForAdsCounter);
-        data.lastTransitionCompleteGameEvents =
-            std::clamp(data.lastTransitionCompleteGameEvents, 0, data.completedGameEvents);
 
         // Older files lack the "real" counters.
         data.realCompletedGameCycles = std::max(data.realCompletedGameCycles, data.completedGameCircles);
