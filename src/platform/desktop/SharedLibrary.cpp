@@ -20,3 +20,11 @@ void* SharedLibrary::Find(const char* function) const {
 }
 
 } // namespace wisp
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory in its globals for good. Were it unloaded with the last window, the
+// leak check would find nothing that points there. So no library is, and no leak has to be suppressed.
+extern "C" __attribute__((visibility("default"))) int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
