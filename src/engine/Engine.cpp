@@ -19,6 +19,8 @@
 #include "engine/time/Dispatcher.h"
 #include "engine/video/IVideoDecoder.h"
 
+#include <malloc.h>
+
 namespace wisp {
 
 /// The world comes after all that its objects use, so that it ends before them.
@@ -65,6 +67,8 @@ Engine::Engine(const EngineSetup& setup) : _all(std::make_unique<Subsystems>(set
         all.http.Tick();
         all.input.Update();
     });
+    // The old scene leaves holes in the heap, which would stay resident.
+    all.world.OnSceneLoaded.Subscribe(&all, [](const std::string&) { malloc_trim(0); });
 }
 
 Engine::~Engine() {

@@ -13,7 +13,7 @@ namespace wisp {
 
 namespace {
 
-constexpr int FramesDrawn = 61;
+constexpr int FramesDrawn = 21;
 constexpr int LayersDrawn = 8;
 const Rect WholeView{{0, 0}, {1, 1}};
 
@@ -34,7 +34,7 @@ std::filesystem::path MakeTempFolder() {
 } // namespace
 
 Bench::Bench(GlWindow::Mode mode) {
-    _floors.firstFrameMs = Milliseconds([&] {
+    _floors.firstFrameMs = Milliseconds(Timer::Occupied, [&] {
         _window.emplace("Wisp bench", Width, Height, mode);
         _device.emplace();
         Draw(EmptyFrame());
@@ -58,14 +58,18 @@ Bench::~Bench() {
     std::filesystem::remove_all(_dataFolder, ignored);
 }
 
-EngineSetup Bench::Setup() const {
-    return {.options = {.dataFolder = _dataFolder, .width = Width, .height = Height},
+std::filesystem::path Bench::NewFolder() {
+    return _dataFolder / std::to_string(++_folderCount);
+}
+
+EngineSetup Bench::Setup() {
+    return {.options = {.dataFolder = NewFolder(), .width = Width, .height = Height},
             .resourceFolders = ResourceFolders(),
             .seed = 1};
 }
 
 double Bench::DrawingMilliseconds(const DrawList& list) {
-    return MedianMilliseconds(FramesDrawn, [&] { Draw(list); });
+    return MedianMilliseconds(Timer::Process, FramesDrawn, [&] { Draw(list); });
 }
 
 void Bench::Draw(const DrawList& list) {

@@ -25,19 +25,23 @@ public:
     explicit Bench(GlWindow::Mode mode);
     ~Bench();
 
-    /// For an engine of the window's size, on a data folder that goes with the bench.
-    EngineSetup Setup() const;
+    /// An unused path, which is removed with the bench.
+    std::filesystem::path NewFolder();
+    /// For an engine of the window's size, on a new data folder.
+    EngineSetup Setup();
 
     const Floors& GetFloors() const { return _floors; }
     Report& GetReport() { return _report; }
-    /// From the first call to the device until the last pixel is in place.
+    /// Returns when the last pixel is in place.
+    void Draw(const DrawList& list);
+    /// The processor time that drawing it takes, all threads together.
     double DrawingMilliseconds(const DrawList& list);
 
 private:
-    void Draw(const DrawList& list);
     double MeasureBlendedLayer();
 
     std::filesystem::path _dataFolder;
+    int _folderCount = 0;
     std::optional<GlWindow> _window;
     std::optional<GlDevice> _device;
     Floors _floors;
@@ -46,6 +50,10 @@ private:
 
 // The measurements, each in a file of its own; main lists them.
 
+void MeasureStart(Bench& bench);
+void MeasureScenes(Bench& bench);
+void MeasureLongPlay(Bench& bench);
+void MeasureInstallation(Bench& bench);
 void MeasureTweenedSprites(Bench& bench);
 
 } // namespace wisp

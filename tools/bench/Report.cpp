@@ -17,7 +17,10 @@ void Report::Add(const Figure& figure) {
         fmt::print("  budget {:.2f}  {}", *figure.budget, within ? "ok" : "OVER");
         _withinBudgets &= within;
     }
+    if (!figure.where.empty())
+        fmt::print("  ({})", figure.where);
     fmt::print("\n");
+    std::fflush(stdout);
 }
 
 } // namespace wisp

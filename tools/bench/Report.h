@@ -15,6 +15,8 @@ public:
         std::optional<double> budget;
         /// What the same costs with no game at all.
         std::optional<double> floor;
+        /// The scene in which it was at its worst.
+        std::string_view where;
     };
 
     void Heading(std::string_view text) const;

@@ -48,7 +48,7 @@ void MeasureTweenedSprites(Bench& bench) {
             .Loops(Tween::Forever, LoopType::Yoyo);
     }
 
-    const double frameMs = MedianMilliseconds(FramesStepped, [&] {
+    const double frameMs = MedianMilliseconds(Timer::Thread, FramesStepped, [&] {
         engine.Step();
         renderSystem.BuildFrame();
     });

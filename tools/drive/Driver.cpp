@@ -54,6 +54,7 @@ struct Driver::Parts {
     Http* http = nullptr;
     Input* input = nullptr;
     std::map<int, Vec2> fingers;
+    std::function<void(Engine&)> step = &Engine::Step;
 };
 
 Driver::Driver(EngineSetup setup) : _parts(std::make_unique<Parts>()) {
@@ -79,7 +80,11 @@ void Driver::Step() {
         clock.SetWall(clock.Wall() + Clock::Step);
     else if (_parts->http->IsWaitingForNetwork())
         std::this_thread::sleep_for(std::chrono::duration<double>(Clock::Step));
-    GetEngine().Step();
+    _parts->step(GetEngine());
+}
+
+void Driver::StepWith(std::function<void(Engine&)> step) {
+    _parts->step = std::move(step);
 }
 
 void Driver::Wait(float seconds) {

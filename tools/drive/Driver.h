@@ -42,6 +42,8 @@ public:
 
     /// One frame. It takes real time only while a request is in flight.
     void Step();
+    /// From now on, this is what steps the engine: a measurement can time it and draw what follows.
+    void StepWith(std::function<void(Engine&)> step);
     void Wait(float seconds);
     /// False when the time runs out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);

@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/graphics/Texture.h"
+
 #include <algorithm>
 
 namespace wisp {
@@ -41,6 +43,12 @@ void DrawList::Reset(Color background) {
     _opacity = 1;
     _quads.clear();
     _batches.clear();
+    _expected.clear();
+}
+
+void DrawList::Expect(Texture* texture) {
+    if (texture && !texture->OnDevice() && std::ranges::find(_expected, texture) == _expected.end())
+        _expected.push_back(texture);
 }
 
 void DrawList::SetView(const Rect& view) {
@@ -67,13 +75,15 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
                       glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
     const Rect shown{glm::max(bounds.min, _visible.min), glm::min(bounds.max, _visible.max)};
     if (!(shown.Width() > 0 && shown.Height() > 0))
-        return;
+        return Expect(paint.texture);
     if (std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.IsInvisible(); }))
-        return;
+        return Expect(paint.texture);
 
     const bool solid = (paint.opaque || !paint.texture) && !paint.effect &&
                        (a.color.a & b.color.a & c.color.a & d.color.a) == Solid;
     if (solid && CoversScreen(quad, bounds)) {
+        for (const Batch& covered : _batches)
+            Expect(covered.texture);
         _background.reset();
         _quads.clear();
         _batches.clear();

@@ -74,10 +74,15 @@ public:
     void Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color, const Paint& paint);
     void Add(const Sprite& sprite, const Affine& toWorld, PackedColor color);
 
+    /// Notes the texture of something that is out of sight for now. The list does so for all that it drops.
+    void Expect(Texture* texture);
+
     /// What to clear the screen to; nothing when something solid covers all of it.
     const std::optional<Color>& Background() const { return _background; }
     std::span<const Batch> Batches() const { return _batches; }
     std::span<const Quad> Quads() const { return _quads; }
+    /// Textures that the device has not got and will soon need: those behind the load screen, say.
+    std::span<Texture* const> Expected() const { return _expected; }
 
 private:
     void AddAsItIs(const Quad& quad, const Paint& paint);
@@ -90,6 +95,7 @@ private:
     float _opacity = 1;
     std::vector<Quad> _quads;
     std::vector<Batch> _batches;
+    std::vector<Texture*> _expected;
 };
 
 } // namespace wisp

@@ -59,7 +59,7 @@ Rect SpriteRenderer::SizedRect() const {
 void SpriteRenderer::Draw(DrawList& list) {
     const Color color = ShownColor();
     if (!_sprite || color.a <= 0)
-        return;
+        return list.Expect(_sprite.texture.get());
     if (_material.GetShader() == Shader::Default)
         return DrawWith(list, color, nullptr);
 

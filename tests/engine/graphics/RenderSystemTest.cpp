@@ -64,6 +64,17 @@ TEST_F(RenderSystemTest, OnlyASolidCoverSavesTheClearAndAllBehindIt) {
     EXPECT_EQ(Frame().Quads().size(), 2u);
 }
 
+TEST_F(RenderSystemTest, ExpectsTheTexturesOfWhatIsOutOfSight) {
+    auto& sprite = AddSprite({.texture = atlas, .rect = {{0, 0}, {1, 1}}});
+    EXPECT_TRUE(Frame().Expected().empty());
+    Make(R"({"z": -1, "components": {"RectRenderer": {"size": 200}}})");
+    EXPECT_EQ(Frame().Expected().size(), 1u) << "covered";
+    sprite.GetTransform().SetLocalX(50);
+    EXPECT_EQ(Frame().Expected().size(), 1u) << "off the screen";
+    atlas->OnDevice() = std::make_unique<Texture::DeviceCopy>();
+    EXPECT_TRUE(Frame().Expected().empty());
+}
+
 TEST_F(RenderSystemTest, ClipsNestAndFollowTheirMasks) {
     Object& root = Make(R"({"components": {"Clip": {"rect": [-2, -2, 2, 2]}}, "children": [
         {"name": "mask", "position": [3, 0]},

@@ -19,11 +19,16 @@ void GraphicPlatformController::Describe(Fields& fields) {
 }
 
 void GraphicPlatformController::Initialize() {
+    ChooseSet();
+    SetGraphicPlatform(GraphicPlatform());
+}
+
+void GraphicPlatformController::ChooseSet() {
     if (!_preferences->HasKey(GraphicPlatformPrefs))
         _preferences->SetInt(GraphicPlatformPrefs, static_cast<int>(DetectGraphicPlatform()));
     const int stored = _preferences->GetInt(GraphicPlatformPrefs, static_cast<int>(GraphicPlatform::x2));
-    SetGraphicPlatform(stored == static_cast<int>(GraphicPlatform::x1) ? GraphicPlatform::x1
-                                                                       : GraphicPlatform::x2);
+    _pictures->UseSet(stored == static_cast<int>(GraphicPlatform::x1) ? GraphicPlatform::x1
+                                                                      : GraphicPlatform::x2);
 }
 
 GraphicPlatform GraphicPlatformController::GraphicPlatform() const {

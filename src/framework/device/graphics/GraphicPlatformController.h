@@ -20,6 +20,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Initialize() override;
+    /// Must come before anything with a picture is made, as a sprite keeps the set that it was taken from.
+    void ChooseSet();
 
     wisp::GraphicPlatform GraphicPlatform() const;
     /// For this run only.

@@ -4,6 +4,7 @@
 #include "platform/desktop/graphics/GlPrograms.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace {
 constexpr size_t MostQuadsInACall = 65536 / 4;
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t BytesPerPixel = 4;
+/// Above a video frame, which is made too often to be mapped afresh each time.
+constexpr int SmallestMappedBlock = 2 << 20;
 
 struct GlTexture : Texture::DeviceCopy {
     GlTexture(const Owner& owner, Texture::Filter filter) : context(owner.Life()) {
@@ -71,6 +74,10 @@ void PointAtQuad(size_t quad) {
 } // namespace
 
 GlDevice::GlDevice() : _programs(std::make_unique<GlPrograms>()) {
+    // Left to itself the allocator soon puts whole atlas pages in its heap, and never gives that room back.
+    mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * SmallestMappedBlock);
+
     std::vector<GLushort> indices;
     indices.reserve(MostQuadsInACall * QuadIndices.size());
     for (size_t quad = 0; quad < MostQuadsInACall; ++quad)
@@ -107,6 +114,9 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
                  GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches())
         DrawBatch(batch);
+    // One a frame, so that none takes long and a scene is ready by the time that the load screen lifts.
+    if (!list.Expected().empty())
+        Bind(*list.Expected().front());
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch) {
