@@ -17,9 +17,9 @@ AdsShowingCounters::AdsShowingCounters(Container& services, std::string bundleId
       _countersPrefs(services.Resolve<Preferences>(),
                      fmt::format("CROSSPROMO_{}_{}_{}_COUNTERS", crosspromoType,
                                  showingSettings.AdvertismentType(), languageCode),
-                     ToJsonText(AdsShowingCounterValues())),
+                     ToJsonText(AdsShowingCounterValues{})),
       _cooldownMinutes(showingSettings.cooldownTimer), _limitShow(showingSettings.limitShow),
-      _clickDisable(showingSettings.clickDisable) {
+      _clickDisable(showingSettings.clickDisable), _counters{} {
     const auto stored = TryParseJson<AdsShowingCounterValues>(_countersPrefs.Value());
     if (stored && stored->bundleId == bundleId) {
         _counters = *stored;
