@@ -85,16 +85,18 @@ TEST_F(GlDeviceTest, DrawsTexturesUprightAndFollowsTheirUpdates) {
     EXPECT_THAT(At(10, 10), IsAbout(White));
 }
 
-TEST_F(GlDeviceTest, LoadsATextureOnceAndOnlyWhenItIsSeen) {
+TEST_F(GlDeviceTest, LoadsEachTextureOnceAndOfThoseOutOfSightOneAFrame) {
     int loads = 0;
-    Texture texture([&] { return ++loads, Filled(Red); });
-    list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&texture});
-    Draw(texture, nullptr, Clear);
-    EXPECT_EQ(loads, 0);
+    const auto load = [&] { return ++loads, Filled(Red); };
+    Texture aside(load), transparent(load);
+    for (const int expected : {1, 2, 2}) {
+        list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&aside});
+        Draw(transparent, nullptr, Clear);
+        EXPECT_EQ(loads, expected);
+    }
 
-    Draw(texture);
-    Draw(texture);
-    EXPECT_EQ(loads, 1);
+    Draw(aside);
+    EXPECT_EQ(loads, 2);
     EXPECT_THAT(At(50, 50), IsAbout(Red));
 }
 
