@@ -15,6 +15,8 @@ public:
     bool IsShowed() const override { return _isShowed; }
     void ControlTransition(Callback<> transition, ParentalControlShowMode showMode) override;
     void TransitOnClose() override { _transitOnClose = _passed; }
+    /// For an action that no grown-up needs to allow.
+    void ControlTransitionOther(const Callback<>& transition) const { transition(); }
 
 protected:
     void Result(bool passed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
+#include "framework/core/SerializedPrefs.h"
 #include "services/push/IPushService.h"
 
 namespace wisp {
@@ -44,6 +45,11 @@ private:
 /// Schedules nothing, so no notification ever opens the app.
 class iOSPushService : public AbstractPushService {
 public:
+    void Describe(Fields& fields) override {
+        AbstractPushService::Describe(fields);
+        _pushCounter.Describe(fields);
+    }
+
     std::string CreateLocalPush(const std::string&, const std::string&, DateTime,
                                 const std::string&) override {
         return {};
@@ -53,6 +59,9 @@ public:
 
 private:
     std::optional<std::string> LastIntentData() const override { return {}; }
+
+    /// Kept for the stored key; no reminder is counted.
+    SerializedPrefsInt _pushCounter{"IOS_PUSH_COUNTER", 0};
 };
 
 } // namespace wisp

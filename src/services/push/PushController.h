@@ -15,6 +15,8 @@ class ILocalizationController;
 /// again, so that they fire only while it stays away.
 class PushController : public Component, public IPushService {
 public:
+    /// The player allowed reminders in the prompt. That prompt is never offered, so nothing raises it.
+    Event<> OnPushRequestConfirm;
     /// The player came back to the running app through a notification, whose data this carries.
     Event<const std::string&> OnRuntimePushOpened;
 

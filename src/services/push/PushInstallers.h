@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Container.h"
+#include "engine/core/Service.h"
 #include "services/push/PushController.h"
 
 namespace wisp {
@@ -19,6 +20,18 @@ class PushRequestChecker : public IPushRequestChecker {
 public:
     bool CheckPushRequest() override { return false; }
     bool NeedToShow() const override { return false; }
+};
+
+/// Would ask once, and remembers that it did; it never asks either.
+class PushRequestOnceChecker : public Service, public IPushRequestChecker {
+public:
+    void Describe(Fields& fields) override { _pushRequestShowed.Describe(fields); }
+
+    bool CheckPushRequest() override { return false; }
+    bool NeedToShow() const override { return false; }
+
+private:
+    SerializedPrefsBool _pushRequestShowed{"PUSH_REQUEST_SHOWED", false};
 };
 
 struct LocalPushNotificationInstaller {
