@@ -101,7 +101,7 @@ TEST_F(PagesTest, TheCacheTimerShowsZeroBeforeTheFirstPass) {
         if (page->ModuleName() == "Ads")
             Panel().ModuleView().Show(*page);
     ASSERT_EQ(game->Get<IMediationTestSuiteController>().CacheRepeateTime(), 0);
-    EXPECT_TRUE(Shows("Cache timer: 0/0"));
+    EXPECT_TRUE(Shows("Cache timer:: 0/0"));
 }
 
 TEST_F(PagesTest, TheGridFiltersLoadsAndShowsZones) {

@@ -83,8 +83,8 @@ void AdsDebugModule::CreateFilters() {
 
 void AdsDebugModule::CreateTimers() {
     _controller->OnCache.Subscribe(this, [this] { _lastCacheTime = Time().Wall(); });
-    _cacheTimerLabel = &CreateLabel("Cache timer");
-    _rotationTimerLabel = &CreateLabel("Banner rotation timer");
+    _cacheTimerLabel = &CreateLabel("Cache timer:");
+    _rotationTimerLabel = &CreateLabel("Banner rotation timer:");
 }
 
 void AdsDebugModule::CreateSwitches() {
