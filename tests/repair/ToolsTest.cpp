@@ -57,6 +57,35 @@ TEST_F(Tools, AFingerOnTheDamageHitsItAndCleaningAddsUpOverDrags) {
     EXPECT_EQ(Controller().WorldRoot().Position(), rest);
 }
 
+TEST_F(Tools, TheWorldLeansAwayFromAToolAStepAFrameAndComesBackTwiceAsFast) {
+    Open({LooseWing});
+    Transform& root = Controller().WorldRoot();
+    const Vec3 rest = root.Position();
+    constexpr float Step = 0.2f;
+    const auto stepFrom = [&](Vec3 from) {
+        game->Step();
+        return glm::length(root.Position() - from);
+    };
+
+    Controller().MoveRootTo(Vec2(-6.9f, 0));
+    game->Wait(2);
+    EXPECT_NEAR(glm::length(root.Position() - Vec3(0, 0, rest.z)), 0, 1e-4);
+
+    // The scene leans by its authored coefficients, (-1.8, -0.25), against a tool's way from the left edge.
+    const Vec3 leaning{(1.5f + 6.9f) * -1.8f / 15.36f, 3 * -0.25f / 7.68f, rest.z};
+    Controller().MoveRootTo(Vec2(1.5f, 3));
+    ASSERT_GT(glm::length(leaning - root.Position()), 2 * Step);
+    EXPECT_NEAR(stepFrom(root.Position()), Step, 1e-4);
+    game->Wait(2);
+    EXPECT_NEAR(glm::length(root.Position() - leaning), 0, 1e-4);
+
+    Controller().MoveRootTo();
+    ASSERT_GT(glm::length(rest - root.Position()), 2 * Step);
+    EXPECT_NEAR(stepFrom(root.Position()), 2 * Step, 1e-4);
+    game->Wait(2);
+    EXPECT_EQ(root.Position(), rest);
+}
+
 TEST_F(Tools, WrongDropsASecondFingerAndAPauseLeaveEverythingAsItWas) {
     Open({LooseWing, BentWheel, MuddyHead});
     const auto expectAllAtRest = [&] {
