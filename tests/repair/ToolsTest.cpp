@@ -2,6 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/graphics/Screen.h"
+#include "repair/guide/StandartGameplayVoicesController.h"
+#include "repair/scene/GameplayCharacterController.h"
 
 namespace wisp {
 namespace {
@@ -218,6 +220,24 @@ TEST_F(Tools, TheKittensStoryIsToldInOrderAndEveryThirdMoveIsPraised) {
     for (size_t i = 0; i < answers.size(); ++i)
         EXPECT_EQ(answers[i] != "s_goodTap", i % 3 == 2) << i;
     EXPECT_THAT(sound.heard, Not(Contains(StartsWith("badAction"))));
+}
+
+TEST_F(Tools, EverySixthGoodMoveTheCharacterLeansInButNeverAtTheFire) {
+    for (const EventId event : {EventId::Loc1Tibbo, EventId::Loc2SuperFire}) {
+        SCOPED_TRACE(NameOf(event));
+        Open(event);
+        auto& voices = game->Get<StandartGameplayVoicesController>();
+        const Transform& character =
+            game->Get<GameplayCharacterController>().GetObject().Children().front()->GetTransform();
+        for (int move = 1; move <= 6; ++move) {
+            voices.SayGoodAction();
+            game->Wait(0.6f);
+            const bool leansIn = move == 6 && event != EventId::Loc2SuperFire;
+            EXPECT_NEAR(character.LocalPosition().x, leansIn ? 5.5f : 0, 1e-3) << move;
+        }
+        game->Wait(2);
+        EXPECT_NEAR(character.LocalPosition().x, 0, 1e-3);
+    }
 }
 
 TEST_F(Tools, TheFireAndTheStormHaveTheirOwnLines) {
