@@ -152,6 +152,34 @@ TEST_F(AssetBundlesTest, AnEventsBundleIsCheckedRetriedCachedAndReset) {
     EXPECT_FALSE(exists(game.Data(archive)));
 }
 
+TEST_F(AssetBundlesTest, ADownloadedTemplateMayOnlyShowThings) {
+    const std::string marker = R"("BaseEventTemplateObject": {})";
+    const std::map<std::string, std::string> templates = {
+        {"Shown", R"({"name": "Downloaded", "components": {)" + marker +
+                      R"(, "CanvasGroup": {}}, "children": [{"components": {"CanvasGroup#2": {}}}]})"},
+        {"Touched", R"({"name": "Downloaded", "components": {)" + marker + R"(, "UIItem": {}}})"},
+        {"Nested", R"({"name": "Downloaded", "template": "Gameplay/KovaEventsDummies/Stall"})"},
+        {"DeepDown", R"({"name": "Downloaded", "components": {)" + marker +
+                         R"(}, "children": [{"children": [{"components": {"BoxCollider": {}}}]}]})"},
+        {"Amended",
+         R"({"name": "Downloaded", "components": {)" + marker +
+             R"(}, "children": [{"name": "a"}], "parts": {"a": {"components": {"Draggable": {}}}}})"},
+    };
+    std::map<std::string, std::string> entries;
+    for (const auto& [id, tree] : templates) {
+        entries[id + ".json"] = tree;
+        game.WriteResource("Gameplay/KovaEventsDummies/" + id + ".json", Marked("Placeholder"));
+    }
+    const std::string archive = Zip(entries);
+    Announce("fair", Described("fair-content", archive));
+    server.Answer(OnServer("Events/fair"), {archive});
+    Run();
+    ASSERT_THAT(Holder().EventBundleState(), HasSubstr(">Loaded"));
+
+    for (const auto& [id, tree] : templates)
+        EXPECT_EQ(Loaded(id), id == "Shown" ? "Downloaded" : "Placeholder") << tree;
+}
+
 TEST_F(AssetBundlesTest, AHostileDescriptionIsNeitherDownloadedNorDeleted) {
     const std::pair<std::string, std::string> cases[] = {
         {"../fair", Described("fair", fair)},

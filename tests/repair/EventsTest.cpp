@@ -158,6 +158,27 @@ TEST_F(EventFiles, ABackdropShowsOnlyTheDecorationsThatTheChildOwns) {
     EXPECT_TRUE(Part("Hydrant").IsActive());
 }
 
+TEST_F(EventFiles, TheEventGrowsFromItsSquareScaleToItsWideOneAndNoFurther) {
+    // The event template is authored at 1 on a 4:3 screen and 1.05 on a 16:9 one.
+    const struct {
+        int width, height;
+        float scale;
+    } screens[] = {{1000, 1000, 1},
+                   {1024, 768, 1},
+                   {1200, 800, 1 + 0.05f * 4 / 9},
+                   {1600, 900, 1.05f},
+                   {1950, 900, 1.05f}};
+    Open(EventId::Loc1Sign);
+    for (const auto& [width, height, scale] : screens) {
+        game->Get<Screen>().Resize(width, height);
+        game->Step();
+        EXPECT_NEAR(Controller().Event().GetTransform().LocalScale().x, scale, 1e-4)
+            << width << "x" << height;
+        EXPECT_EQ(Controller().Event().GetTransform().LocalScale().y,
+                  Controller().Event().GetTransform().LocalScale().x);
+    }
+}
+
 TEST_F(EventFiles, EveryToolHasATemplateAndAnUnknownEventPlaysTheFirst) {
     game.Start().Get<LevelChanger>().StartLoadLevel(LevelId::Gameplay, false);
     game->Wait(0.1f);

@@ -2,6 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/graphics/Screen.h"
+#include "repair/guide/StandartGameplayVoicesController.h"
+#include "repair/scene/GameplayCharacterController.h"
 
 namespace wisp {
 namespace {
@@ -55,6 +57,35 @@ TEST_F(Tools, AFingerOnTheDamageHitsItAndCleaningAddsUpOverDrags) {
     ExpectAtRest("Screwdriver");
     EXPECT_EQ(PointOf("Screwdriver"), firstSlot);
     EXPECT_EQ(Controller().WorldRoot().Position(), rest);
+}
+
+TEST_F(Tools, TheWorldLeansAwayFromAToolAStepAFrameAndComesBackTwiceAsFast) {
+    Open({LooseWing});
+    Transform& root = Controller().WorldRoot();
+    const Vec3 rest = root.Position();
+    constexpr float Step = 0.2f;
+    const auto stepFrom = [&](Vec3 from) {
+        game->Step();
+        return glm::length(root.Position() - from);
+    };
+
+    Controller().MoveRootTo(Vec2(-6.9f, 0));
+    game->Wait(2);
+    EXPECT_NEAR(glm::length(root.Position() - Vec3(0, 0, rest.z)), 0, 1e-4);
+
+    // The scene leans by its authored coefficients, (-1.8, -0.25), against a tool's way from the left edge.
+    const Vec3 leaning{(1.5f + 6.9f) * -1.8f / 15.36f, 3 * -0.25f / 7.68f, rest.z};
+    Controller().MoveRootTo(Vec2(1.5f, 3));
+    ASSERT_GT(glm::length(leaning - root.Position()), 2 * Step);
+    EXPECT_NEAR(stepFrom(root.Position()), Step, 1e-4);
+    game->Wait(2);
+    EXPECT_NEAR(glm::length(root.Position() - leaning), 0, 1e-4);
+
+    Controller().MoveRootTo();
+    ASSERT_GT(glm::length(rest - root.Position()), 2 * Step);
+    EXPECT_NEAR(stepFrom(root.Position()), 2 * Step, 1e-4);
+    game->Wait(2);
+    EXPECT_EQ(root.Position(), rest);
 }
 
 TEST_F(Tools, WrongDropsASecondFingerAndAPauseLeaveEverythingAsItWas) {
@@ -189,6 +220,24 @@ TEST_F(Tools, TheKittensStoryIsToldInOrderAndEveryThirdMoveIsPraised) {
     for (size_t i = 0; i < answers.size(); ++i)
         EXPECT_EQ(answers[i] != "s_goodTap", i % 3 == 2) << i;
     EXPECT_THAT(sound.heard, Not(Contains(StartsWith("badAction"))));
+}
+
+TEST_F(Tools, EverySixthGoodMoveTheCharacterLeansInButNeverAtTheFire) {
+    for (const EventId event : {EventId::Loc1Tibbo, EventId::Loc2SuperFire}) {
+        SCOPED_TRACE(NameOf(event));
+        Open(event);
+        auto& voices = game->Get<StandartGameplayVoicesController>();
+        const Transform& character =
+            game->Get<GameplayCharacterController>().GetObject().Children().front()->GetTransform();
+        for (int move = 1; move <= 6; ++move) {
+            voices.SayGoodAction();
+            game->Wait(0.6f);
+            const bool leansIn = move == 6 && event != EventId::Loc2SuperFire;
+            EXPECT_NEAR(character.LocalPosition().x, leansIn ? 5.5f : 0, 1e-3) << move;
+        }
+        game->Wait(2);
+        EXPECT_NEAR(character.LocalPosition().x, 0, 1e-3);
+    }
 }
 
 TEST_F(Tools, TheFireAndTheStormHaveTheirOwnLines) {

@@ -17,6 +17,29 @@ namespace {
 
 constexpr Color Yellow{1, 0.92f, 0.016f, 1};
 
+/// What a downloaded template may be made of: things to look at, and nothing that touches, plays, opens or
+/// calls. Its objects may show the app's own pictures, but may not start from one of its templates, since
+/// those hold every other kind of component.
+constexpr std::string_view DownloadableComponents[] = {
+    "Animator",     "BaseEventTemplateObject", "CanvasGroup",  "Label", "ParticleSystem",
+    "RectRenderer", "SpriteRenderer",          "TrailRenderer"};
+
+void CheckDownloaded(const Node& object) {
+    if (const auto path = object.Find("template"))
+        path->Fail("a downloaded object cannot start from a template");
+    if (const auto components = object.Find("components"))
+        for (const auto& [key, record] : components->Entries())
+            if (std::ranges::find(DownloadableComponents, key.substr(0, key.find('#'))) ==
+                std::end(DownloadableComponents))
+                record.Fail(fmt::format("a downloaded object cannot hold a {}", key));
+    if (const auto children = object.Find("children"))
+        for (const Node& child : children->Items())
+            CheckDownloaded(child);
+    if (const auto parts = object.Find("parts"))
+        for (const auto& [name, amendment] : parts->Entries())
+            CheckDownloaded(amendment);
+}
+
 } // namespace
 
 void AbstractAssetBundle::Describe(Fields& fields) {
@@ -127,8 +150,12 @@ void EventAssetBundle::Reset() {
 Object* EventAssetBundle::LoadEventTemplate(std::string_view templateId, Object& parent) const {
     const std::string file = fmt::format("{}.json", templateId);
     try {
-        if (const std::optional<std::string> tree = LoadAsset(file); tree && Kova::Utils::IsModestJson(*tree))
-            return &parent.Services().Instantiate(Node::Parse(*tree, file), &parent);
+        if (const std::optional<std::string> text = LoadAsset(file);
+            text && Kova::Utils::IsModestJson(*text)) {
+            const Node tree = Node::Parse(*text, file);
+            CheckDownloaded(tree);
+            return &parent.Services().Instantiate(tree, &parent);
+        }
     } catch (const ContentError& error) {
         _holder->Log(error.what());
     }
