@@ -12,7 +12,7 @@ namespace wisp {
 void StartGame(Engine& engine, const std::function<void(Container&)>& rebind) {
     Container& container = engine.Services();
     StandInsInstaller::Install(container);
-    GlobalInstaller::Install(container);
+    GlobalInstaller().Install(container);
     if (rebind)
         rebind(container);
     // The load screen and the dialogs are made before any service starts.

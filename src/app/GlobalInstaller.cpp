@@ -32,17 +32,17 @@
 
 namespace wisp {
 
-void GlobalInstaller::Install(Container& container) {
+void GlobalInstaller::Install(Container& container) const {
     CommonSubmoduleInstaller::Install(container);
 
     // The internet check
     InternetConnectionInstaller<WispInternetConnection>::Install(container);
 
     // Scene changes
-    LevelChangerInstaller::Install(container, "GUI/LoadScreen");
+    LevelChangerInstaller::Install(container, loadscreenTemplate);
 
     // Popups
-    PopupsInstaller::Install(container, "Popups/PopupCamera");
+    PopupsInstaller::Install(container, popupCameraTemplate);
 
     // Sound
     SoundInstaller::Install(container);
@@ -57,7 +57,7 @@ void GlobalInstaller::Install(Container& container) {
     AdvertismentInstaller<AdvertismentController, WithOutConsent>::Install(container, false);
 
     // Remote data, mediation and cross-promotion
-    KovaInstaller::Install(container);
+    KovaInstaller::Install(container, crosspromoCanvasTemplate);
 
     // Reminders
     LocalPushNotificationInstaller::Install<PushController, PushRequestChecker>(container);
@@ -76,7 +76,7 @@ void GlobalInstaller::Install(Container& container) {
     ParentalControlInstaller::Install<WithoutParentalControl>(container);
 
     // The debug panel
-    DebugInstaller::Install(container);
+    DebugInstaller::Install(container, debugPanelTemplate);
 
     // The city's tuning, progress and cycles
     container.Bind<GameSettings::Settings>();

@@ -12,7 +12,7 @@
 
 namespace wisp {
 
-void KovaInstaller::Install(Container& container) {
+void KovaInstaller::Install(Container& container, const std::string& crosspromoCanvasTemplate) {
     // Remote data
     container.Bind<KovaDataHolder>();
     container.Bind<KovaWebLoader>();
@@ -24,7 +24,7 @@ void KovaInstaller::Install(Container& container) {
     MediationInstaller::Install(container);
 
     // Cross-promotion
-    CrosspromoInstaller::Install(container, "Crosspromo/Canvas");
+    CrosspromoInstaller::Install(container, crosspromoCanvasTemplate);
 
     // The video channel
     container.Bind<YoutubeController>();

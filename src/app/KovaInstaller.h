@@ -2,11 +2,13 @@
 
 #include "framework/core/AbstractBindExecutionOrder.h"
 
+#include <string>
+
 namespace wisp {
 
 /// The services package: remote data, and the mediation and cross-promotion that it steers.
 struct KovaInstaller {
-    static void Install(Container& container);
+    static void Install(Container& container, const std::string& crosspromoCanvasTemplate);
 };
 
 /// The first files are announced as the controller starts, so everybody else must be listening by then.
