@@ -2,6 +2,7 @@
 #include "engine/text/Utf8.h"
 #include "localisation/hindi/HindiConverter.h"
 #include "support/BareGame.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,13 @@ TEST(HindiConverter, TakesAnyJumbleThatCanBeTyped) {
             word += random.Pick(Keys);
         EXPECT_LE(Convert(word).size(), 2 * word.size());
     }
+}
+
+TEST(HindiConverter, PrintsACollectionALineAnItem) {
+    const LogCapture log;
+    HindiConverter::PrintCollection(std::vector{3, 0, 12});
+    HindiConverter::PrintCollection(std::vector<std::string>{});
+    EXPECT_EQ(log.text, "3\n0\n12\n");
 }
 
 TEST(HindiTransform, ConvertsNewTextButNotItsOwn) {

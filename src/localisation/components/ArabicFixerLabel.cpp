@@ -19,7 +19,7 @@ void ArabicFixerLabel::OnActivate() {
     if (std::exchange(_alreadyFixed, true))
         return;
     for (Label* label : _labels) {
-        SetArabicText(*label, label->Text(), *_debugService);
+        SetFixedArabicText(*label, FixArabicText(label->Text(), *_debugService));
         AlignToLineStart(*label, true);
     }
 }

@@ -8,12 +8,16 @@
 
 namespace wisp {
 
-void SetArabicText(Label& label, std::string_view text, IDebugService& log) {
-    const std::string fixed = StringExtensions::FixArabicString(text);
-    label.SetRightToLeft(true);
-    label.SetText(fixed);
+std::string FixArabicText(std::string_view text, IDebugService& log) {
+    std::string fixed = StringExtensions::FixArabicString(text);
     if (std::ranges::count(fixed, '<') != std::ranges::count(fixed, '>'))
         log.Log("Localization error: tags commas not equals");
+    return fixed;
+}
+
+void SetFixedArabicText(Label& label, std::string fixed) {
+    label.SetRightToLeft(true);
+    label.SetText(std::move(fixed));
 }
 
 void AlignToLineStart(Label& label, bool rightToLeft) {

@@ -7,8 +7,11 @@ namespace wisp {
 class IDebugService;
 class Label;
 
-/// Gives the label a text in Arabic script, joined and set from right to left. Broken tags are logged.
-void SetArabicText(Label& label, std::string_view text, IDebugService& log);
+/// The text in Arabic script as a right-to-left label shows it. Broken tags are logged.
+std::string FixArabicText(std::string_view text, IDebugService& log);
+
+/// Gives the label a text that FixArabicText has prepared.
+void SetFixedArabicText(Label& label, std::string fixed);
 
 /// Moves a label that is aligned to one side over to the side on which lines begin.
 void AlignToLineStart(Label& label, bool rightToLeft);

@@ -34,13 +34,15 @@ void LocalizationLabel::OnCreate() {
 }
 
 void LocalizationLabel::Refresh(const std::string& languageCode) {
-    const std::string text = _localizationController->GetText(_key);
     const bool isArabic = _localizationController->IsArabic();
+    std::string text = _localizationController->GetText(_key);
+    if (isArabic)
+        text = FixArabicText(text, *_debugService);
     for (const Handle<Label>& label : _labels) {
         if (_fontsHolder)
             _fontsHolder->Apply(*label, languageCode);
         if (isArabic) {
-            SetArabicText(*label, text, *_debugService);
+            SetFixedArabicText(*label, text);
         } else {
             label->SetRightToLeft(false);
             label->SetText(text);

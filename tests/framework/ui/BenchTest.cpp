@@ -77,6 +77,10 @@ TEST_F(Bench, AnItemReachesItsOwnSlotByATapOrADragAndNoOther) {
         Drag(item, {380, 0}, 0.3f);
         EXPECT_TRUE(Meet(item, slot));
     }
+    // A finger that slips by less than half a unit along each axis still taps.
+    game->Wait(1.6f);
+    Drag("Item1", {22, 22}, 0.3f);
+    EXPECT_TRUE(Meet("Item1", "Slot1"));
 }
 
 TEST_F(Bench, AVerticalScrollFollowsItsDownwardLayout) {

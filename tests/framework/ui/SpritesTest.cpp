@@ -75,6 +75,17 @@ TEST_F(Sprites, ShaderValuesNeedTheirShader) {
     const Material::Look look = material.Resolve(sprite.Properties());
     EXPECT_EQ(look.tint, Blue.WithAlpha(0.5f));
     EXPECT_EQ(look.effect.grayscale, 0.25f);
+
+    // A value that is only kept shows when an operation of its own writes it, not with another's.
+    vector.SetTextureColor(Red);
+    VectorSpriteRendererColorExtensions::SetGrayscale(vector, 0.75f);
+    EXPECT_EQ(material.Resolve(sprite.Properties()).effect.flatColor, Color());
+    VectorSpriteRendererColorExtensions::SetTextureColorTransition(vector, 2, 0.5f);
+    stage.Wait(0.6f);
+    const Material::Look later = material.Resolve(sprite.Properties());
+    EXPECT_EQ(later.effect.flatness, 1);
+    EXPECT_EQ(later.effect.flatColor, Color());
+    EXPECT_EQ(later.effect.grayscale, 0.75f);
 }
 
 TEST_F(Sprites, PicturesChangeByNameAndAnUnknownNameChangesNothing) {

@@ -14,6 +14,7 @@ namespace wisp {
 template <class T, class U>
 class AbstractDragAndClickItem : public Component {
 public:
+    /// On either axis, how far from its origin a release still counts as a tap.
     static constexpr float ClickRadius = 0.5f;
     static constexpr float CastRadius = 0.5f;
     static constexpr float ReturnSeconds = 0.5f;
@@ -91,7 +92,8 @@ private:
         if (!std::exchange(_dragInProgress, false) || !_dragEnabled)
             return;
         OnEndDrag();
-        if (Distance(Vec2(GetTransform().LocalPosition()), Vec2(OriginPos())) < ClickRadius)
+        const Vec2 moved = glm::abs(Vec2(GetTransform().LocalPosition()) - Vec2(OriginPos()));
+        if (moved.x <= ClickRadius && moved.y <= ClickRadius)
             return OnClick();
         for (const Collider* hit : _physics->SphereCast(GetCastPoint(), CastRadius, GetLayerMask()))
             if (U* target = hit->GetObject().template Get<U>(); target && target->Compare(Id()))

@@ -16,16 +16,46 @@ void VectorSpriteRendererColor::Describe(Fields& fields) {
         .Authored("textureColorTransition", _textureColorTransition);
 }
 
-SpriteRenderer& VectorSpriteRendererColor::GetSpriteRenderer() const {
-    return GetObject().Require<SpriteRenderer>();
+namespace {
+
+constexpr std::string_view TintProperty = "_Tint";
+constexpr std::string_view TextureColorProperty = "_TextureColor";
+constexpr std::string_view TextureColorTransitionProperty = "_TextureColorTransition";
+constexpr std::string_view GrayscaleFactorProperty = "_GrayscaleFactor";
+
+} // namespace
+
+VectorSpriteRendererColor::RendererData::RendererData(SpriteRenderer& renderer)
+    : _spriteRenderer(&renderer) {}
+
+void VectorSpriteRendererColor::RendererData::SetColor(Color tintColor) {
+    _spriteRenderer->Properties().SetColor(TintProperty, tintColor);
 }
 
-void VectorSpriteRendererColor::Apply() {
-    PropertyBlock& block = GetSpriteRenderer().Properties();
-    block.SetColor("_Tint", _color);
-    block.SetColor("_TextureColor", _textureColor);
-    block.SetFloat("_TextureColorTransition", _textureColorTransition);
-    block.SetFloat("_GrayscaleFactor", _grayscaleFactor);
+void VectorSpriteRendererColor::RendererData::SetTextureColor(Color textureColor) {
+    _spriteRenderer->Properties().SetColor(TextureColorProperty, textureColor);
+}
+
+void VectorSpriteRendererColor::RendererData::SetTextureColorTransition(float textureColorTransition) {
+    _spriteRenderer->Properties().SetFloat(TextureColorTransitionProperty, textureColorTransition);
+}
+
+void VectorSpriteRendererColor::RendererData::SetGrayscale(float grayscaleFactor) {
+    _spriteRenderer->Properties().SetFloat(GrayscaleFactorProperty, grayscaleFactor);
+}
+
+VectorSpriteRendererColor::RendererData& VectorSpriteRendererColor::CurrentRendererData() {
+    if (!_currentRendererData)
+        _currentRendererData.emplace(GetObject().Require<SpriteRenderer>());
+    return *_currentRendererData;
+}
+
+void VectorSpriteRendererColor::OnCreate() {
+    RendererData& data = CurrentRendererData();
+    data.SetColor(_color);
+    data.SetTextureColor(_textureColor);
+    data.SetTextureColorTransition(_textureColorTransition);
+    data.SetGrayscale(_grayscaleFactor);
 }
 
 namespace VectorSpriteRendererColorExtensions {
@@ -39,8 +69,10 @@ void ShowMessageShaderMissing(std::string_view spriteName) {
              spriteName);
 }
 
-template <class Getter, class Setter, class T>
-Tween Change(Colors& sprite, Getter get, Setter set, T to, float time, const Callback<>& onComplete) {
+/// `set` keeps the value and `write` shows what is kept of it.
+template <class Getter, class Setter, class Writer, class T>
+Tween Change(Colors& sprite, Getter get, Setter set, Writer write, T to, float time,
+             const Callback<>& onComplete) {
     const std::string shader = sprite.GetSpriteRenderer().GetMaterial().ShaderName();
     if (shader != ShadersNames::VectorSpriteColorShaderName &&
         shader != ShadersNames::VectorGradientSpriteColorShaderName) {
@@ -48,44 +80,61 @@ Tween Change(Colors& sprite, Getter get, Setter set, T to, float time, const Cal
         return {};
     }
     const auto read = [&sprite, get] { return std::invoke(get, sprite); };
-    const auto show = [&sprite, set](T value) {
+    const auto show = [&sprite, set, write](T value) {
         std::invoke(set, sprite, value);
-        sprite.Apply();
+        write(sprite);
     };
     return SetOrTween(sprite, read, show, to, time, onComplete);
+}
+
+void WriteTint(Colors& sprite) {
+    sprite.CurrentRendererData().SetColor(sprite.GetColor());
+}
+
+void WriteTextureColor(Colors& sprite) {
+    sprite.CurrentRendererData().SetTextureColor(sprite.TextureColor());
+}
+
+void WriteTextureColorTransition(Colors& sprite) {
+    sprite.CurrentRendererData().SetTextureColorTransition(sprite.TextureColorTransition());
+}
+
+void WriteGrayscale(Colors& sprite) {
+    sprite.CurrentRendererData().SetGrayscale(sprite.GrayscaleFactor());
 }
 
 } // namespace
 
 Tween SetColor(Colors& sprite, Color color, float time, const Callback<>& onComplete) {
-    return Change(sprite, &Colors::GetColor, &Colors::SetColor, color, time, onComplete);
+    return Change(sprite, &Colors::GetColor, &Colors::SetColor, WriteTint, color, time, onComplete);
 }
 
 Tween SetColorIgnoreAlpha(Colors& sprite, Color color, float time, const Callback<>& onComplete) {
     const auto set = [](Colors& colors, Color value) {
         colors.SetColor(value.WithAlpha(colors.GetColor().a));
     };
-    return Change(sprite, &Colors::GetColor, set, color, time, onComplete);
+    return Change(sprite, &Colors::GetColor, set, WriteTint, color, time, onComplete);
 }
 
 Tween SetAlpha(Colors& sprite, float alpha, float time, const Callback<>& onComplete) {
     const auto get = [](const Colors& colors) { return colors.GetColor().a; };
     const auto set = [](Colors& colors, float value) { colors.SetColor(colors.GetColor().WithAlpha(value)); };
-    return Change(sprite, get, set, alpha, time, onComplete);
+    return Change(sprite, get, set, WriteTint, alpha, time, onComplete);
 }
 
 Tween SetTextureColor(Colors& sprite, Color color, float time, const Callback<>& onComplete) {
-    return Change(sprite, &Colors::TextureColor, &Colors::SetTextureColor, color, time, onComplete);
+    return Change(sprite, &Colors::TextureColor, &Colors::SetTextureColor, WriteTextureColor, color, time,
+                  onComplete);
 }
 
 Tween SetTextureColorTransition(Colors& sprite, float transition, float time, const Callback<>& onComplete) {
     return Change(sprite, &Colors::TextureColorTransition, &Colors::SetTextureColorTransition,
-                  Clamp01(transition), time, onComplete);
+                  WriteTextureColorTransition, Clamp01(transition), time, onComplete);
 }
 
 Tween SetGrayscale(Colors& sprite, float factor, float time, const Callback<>& onComplete) {
-    return Change(sprite, &Colors::GrayscaleFactor, &Colors::SetGrayscaleFactor, Clamp01(factor), time,
-                  onComplete);
+    return Change(sprite, &Colors::GrayscaleFactor, &Colors::SetGrayscaleFactor, WriteGrayscale,
+                  Clamp01(factor), time, onComplete);
 }
 
 } // namespace VectorSpriteRendererColorExtensions

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
+
 namespace wisp {
 
 class SpriteRenderer;
@@ -9,6 +11,22 @@ class SpriteRenderer;
 /// The tint and recolouring of its object's sprite, kept apart from the sprite's material.
 class VectorSpriteRendererColor : public Component {
 public:
+    /// Writes one value at a time into the renderer's own properties, so that its material, which other
+    /// sprites share, stays as it is.
+    class RendererData {
+    public:
+        explicit RendererData(SpriteRenderer& renderer);
+
+        SpriteRenderer& GetSpriteRenderer() const { return *_spriteRenderer; }
+        void SetColor(Color tintColor);
+        void SetTextureColor(Color textureColor);
+        void SetTextureColorTransition(float textureColorTransition);
+        void SetGrayscale(float grayscaleFactor);
+
+    private:
+        Handle<SpriteRenderer> _spriteRenderer;
+    };
+
     VectorSpriteRendererColor() { SkipUpdates(); }
 
     void Describe(Fields& fields) override;
@@ -23,17 +41,19 @@ public:
     float GrayscaleFactor() const { return _grayscaleFactor; }
     void SetGrayscaleFactor(float factor) { _grayscaleFactor = factor; }
 
-    SpriteRenderer& GetSpriteRenderer() const;
-    /// Shows the kept values.
-    void Apply();
+    SpriteRenderer& GetSpriteRenderer() { return CurrentRendererData().GetSpriteRenderer(); }
+    /// Made for the sprite renderer of its object when it is first asked for.
+    RendererData& CurrentRendererData();
 
 private:
-    void OnCreate() override { Apply(); }
+    /// Shows all the kept values.
+    void OnCreate() override;
 
     Color _color;
     float _grayscaleFactor = 0;
     Color _textureColor;
     float _textureColorTransition = 0;
+    std::optional<RendererData> _currentRendererData;
 };
 
 /// Set or tween as SpriteRendererExtensions do. Without a vector shader they log an error and do nothing.
