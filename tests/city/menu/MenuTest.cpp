@@ -129,13 +129,18 @@ TEST_F(MenuTest, ALocationThatIsOpenedByAdsWaitsForItsReward) {
 
 TEST_F(MenuTest, WithEverythingUnlockedTwoPagesHaveALineOfTheirOwnInPlaceOfTheTips) {
     terms.unlockAll = true;
-    for (const auto& [page, line] : {std::pair{LocationId::Avenue, "menuChoose_tip[12]"},
-                                     {LocationId::Suburb, "menuChoose_tip3_eventFire"},
+    for (const auto& [page, line] : {std::pair{LocationId::Suburb, "menuChoose_tip3_eventFire"},
                                      {LocationId::Docks, "v_superEventStormStart"}}) {
         OpenChoiceOn(page);
         sounds.played.clear();
         game->Wait(10);
-        EXPECT_THAT(sounds.played, testing::ElementsAre(testing::MatchesRegex(line)));
+        EXPECT_THAT(sounds.played, testing::ElementsAre(line));
+    }
+    for (const LocationId silent : {LocationId::Avenue, LocationId::ComingSoonDashy}) {
+        OpenChoiceOn(silent);
+        sounds.played.clear();
+        game->Wait(10);
+        EXPECT_THAT(sounds.played, testing::IsEmpty()) << NameOf(silent);
     }
 }
 
