@@ -73,6 +73,22 @@ TEST_F(MenuTest, TheTourIsGivenOnceAndTipsTakeTurns) {
     EXPECT_TRUE(IsInputEnabled());
 }
 
+TEST_F(MenuTest, TheTipsWaitWhileAPopupIsOpen) {
+    OpenChoiceOn(LocationId::Avenue);
+    const auto tips = [&] {
+        return sounds.played.count("menuChoose_tip1") + sounds.played.count("menuChoose_tip2");
+    };
+    ASSERT_EQ(tips(), 1u);
+    game->Get<PopupManager>().ShowPopup(PopupId::LostInternet);
+    game->Wait(25);
+    EXPECT_EQ(tips(), 1u);
+    game->Tap("Close");
+    game->Wait(5);
+    EXPECT_EQ(tips(), 1u) << "the wait goes on where it stood";
+    game->Wait(4);
+    EXPECT_EQ(tips(), 2u);
+}
+
 TEST_F(MenuTest, ThePlaySignPulsesForAnIdleChild) {
     OpenChoiceOn(LocationId::Docks);
     const Transform& sign = game->GetWorld().SceneServices().Root().Find("Docks/Sign")->GetTransform();
