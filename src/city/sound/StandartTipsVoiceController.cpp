@@ -43,8 +43,12 @@ void StandartTipsVoiceController::FrameUpdate() {
 }
 
 void StandartTipsVoiceController::PlayTip() {
-    if (const std::string_view line = PageLine(); !line.empty())
-        return _voiceManager->PlayVoice(line);
+    // With everything unlocked, the location choice speaks only on the pages that have a line of their own.
+    if (_menuChooseScroll && _contentService->IsUnlockAll()) {
+        if (const std::string_view line = PageLine(); !line.empty())
+            _voiceManager->PlayVoice(line);
+        return;
+    }
     if (_tips.empty())
         return;
     _prevTip = ListExtensions::GetRandomItemExcept(_tips, _prevTip, Rng());
@@ -58,8 +62,6 @@ void StandartTipsVoiceController::ResetTipTimer(bool isKeepOn) {
 }
 
 std::string_view StandartTipsVoiceController::PageLine() const {
-    if (!_menuChooseScroll || !_contentService->IsUnlockAll())
-        return {};
     switch (_menuChooseScroll->CurrentID()) {
     case SuburbPage:
         return "menuChoose_tip3_eventFire";

@@ -22,7 +22,7 @@ private:
     void OnFirstFrame() override { Init(); }
     void FrameUpdate() override;
 
-    /// With everything unlocked, a page of the location choice may have a line of its own.
+    /// The line of the location choice's focused page, if it has one.
     std::string_view PageLine() const;
 
     IContentService* _contentService = nullptr;

@@ -73,6 +73,22 @@ TEST_F(MenuTest, TheTourIsGivenOnceAndTipsTakeTurns) {
     EXPECT_TRUE(IsInputEnabled());
 }
 
+TEST_F(MenuTest, TheTipsWaitWhileAPopupIsOpen) {
+    OpenChoiceOn(LocationId::Avenue);
+    const auto tips = [&] {
+        return sounds.played.count("menuChoose_tip1") + sounds.played.count("menuChoose_tip2");
+    };
+    ASSERT_EQ(tips(), 1u);
+    game->Get<PopupManager>().ShowPopup(PopupId::LostInternet);
+    game->Wait(25);
+    EXPECT_EQ(tips(), 1u);
+    game->Tap("Close");
+    game->Wait(5);
+    EXPECT_EQ(tips(), 1u) << "the wait goes on where it stood";
+    game->Wait(4);
+    EXPECT_EQ(tips(), 2u);
+}
+
 TEST_F(MenuTest, ThePlaySignPulsesForAnIdleChild) {
     OpenChoiceOn(LocationId::Docks);
     const Transform& sign = game->GetWorld().SceneServices().Root().Find("Docks/Sign")->GetTransform();
@@ -129,13 +145,18 @@ TEST_F(MenuTest, ALocationThatIsOpenedByAdsWaitsForItsReward) {
 
 TEST_F(MenuTest, WithEverythingUnlockedTwoPagesHaveALineOfTheirOwnInPlaceOfTheTips) {
     terms.unlockAll = true;
-    for (const auto& [page, line] : {std::pair{LocationId::Avenue, "menuChoose_tip[12]"},
-                                     {LocationId::Suburb, "menuChoose_tip3_eventFire"},
+    for (const auto& [page, line] : {std::pair{LocationId::Suburb, "menuChoose_tip3_eventFire"},
                                      {LocationId::Docks, "v_superEventStormStart"}}) {
         OpenChoiceOn(page);
         sounds.played.clear();
         game->Wait(10);
-        EXPECT_THAT(sounds.played, testing::ElementsAre(testing::MatchesRegex(line)));
+        EXPECT_THAT(sounds.played, testing::ElementsAre(line));
+    }
+    for (const LocationId silent : {LocationId::Avenue, LocationId::ComingSoonDashy}) {
+        OpenChoiceOn(silent);
+        sounds.played.clear();
+        game->Wait(10);
+        EXPECT_THAT(sounds.played, testing::IsEmpty()) << NameOf(silent);
     }
 }
 

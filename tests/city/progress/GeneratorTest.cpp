@@ -34,6 +34,42 @@ TEST_F(GeneratorTest, TheTuningGivesEveryEventAndDecorationItsLocation) {
     EXPECT_TRUE(log.Has("Missing location settings with id = ComingSoonDashy"));
 }
 
+TEST_F(GeneratorTest, ALookupTakesTheFirstRowAndAPoolBeforeASuperEvent) {
+    // Numbers stand for members, the Avenue has two rows, and Odo is the Avenue's super event but in the
+    // Suburb's pool.
+    game.WriteResource("Settings/Locations.json", R"({ "Locations": [
+        { "LocationId": 1, "MinEventsPerGameCycle": 1, "SuperEvent": "Loc1Odo", "Events": ["Loc1Bellby"] },
+        { "LocationId": "Suburb", "SuperEvent": 39, "Events": ["Loc1Odo", 21] },
+        { "LocationId": "Avenue", "MinEventsPerGameCycle": 7, "Events": ["Loc1Tibbo"] } ] })");
+    LogCapture log;
+    Start();
+    const auto& settings = game->Get<GameSettings::Settings>();
+    EXPECT_EQ(settings.GetLocationSettings(LocationId::Avenue)->minEventsPerGameCycle, 1);
+    const struct {
+        EventId event;
+        LocationId owner;
+    } cases[] = {{Loc1Odo, LocationId::Suburb},
+                 {Loc2Murko, LocationId::Suburb},
+                 {Loc2SuperFire, LocationId::Suburb},
+                 {Loc1Bellby, LocationId::Avenue},
+                 {Loc1Tibbo, LocationId::Avenue}};
+    for (const auto& [event, owner] : cases) {
+        const auto* row = settings.GetLocationSettings(event);
+        ASSERT_TRUE(row) << NameOf(event);
+        EXPECT_EQ(row->locationId, owner) << NameOf(event);
+    }
+    EXPECT_FALSE(settings.GetLocationSettings(Loc3Zeno));
+    EXPECT_TRUE(log.Has("Not fount location wich contains event with id = Loc3Zeno"));
+
+    game.WriteResource("Settings/Locations.json", "{ damaged");
+    Start();
+    EXPECT_TRUE(log.Has("Missing Locations settings file"));
+    const auto& missing = game->Get<GameSettings::Settings>();
+    EXPECT_FALSE(missing.GetLocationSettings(LocationId::Avenue));
+    EXPECT_FALSE(missing.GetLocationSettings(Loc1Odo));
+    EXPECT_TRUE(log.Has("Locations settings is not loaded"));
+}
+
 TEST_F(GeneratorTest, TheAvenueOpensWithTheCatAndThreeFixedCycles) {
     Start();
     EXPECT_THAT(PlayCycle(), ElementsAre(Loc1SuperCat));

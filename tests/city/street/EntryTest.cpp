@@ -1,3 +1,4 @@
+#include "city/popups/PopupOpenLocationForAds.h"
 #include "city/street/StreetGame.h"
 
 namespace wisp {
@@ -52,6 +53,36 @@ TEST_F(GateTest, TheHeroAnswersTapsAfterTheUnlock) {
     game->Wait(0.5f);
     Tap(Street().Phone());
     EXPECT_TRUE(game->WaitUntil([&] { return TopPopup() == PopupId::SuperEventCat; }));
+}
+
+TEST_F(GateTest, EachAdIsOneStepAndNoneCountsWhileTheHeroWalks) {
+    const auto offered = [&] { return game->FindTouchable("WatchAd").has_value(); };
+    EnterSuburb(AdsPriority, 0);
+    ASSERT_TRUE(game->WaitUntil(offered, 5));
+    game->Tap("WatchAd");
+    game->Wait(0.5f);
+    EXPECT_EQ(TopPopup(), PopupId::LostInternet);
+    EXPECT_EQ(ads.interstitials, 0);
+    game->Wait(4); // for its close button
+    game->Tap("Close");
+
+    ads.loaded = true;
+    ASSERT_TRUE(game->WaitUntil(offered, 5));
+    game->Tap("WatchAd");
+    ASSERT_EQ(ads.interstitials, 1);
+    ads.OnClosed("zone", AdType::Interstitial);
+    EXPECT_EQ(Data().unlockForAdsCounter, 1);
+    game->Wait(0.6f);
+    game->Find<PopupOpenLocationForAds>()->StartAds();
+    EXPECT_EQ(ads.interstitials, 1) << "the hero is still on his way";
+    ads.OnClosed("zone", AdType::Interstitial);
+    EXPECT_EQ(Data().unlockForAdsCounter, 1) << "an ad that was not asked for pays nothing";
+
+    ASSERT_TRUE(game->WaitUntil(offered, 5));
+    game->Tap("WatchAd");
+    EXPECT_EQ(ads.interstitials, 2);
+    Start(LocationId::Suburb);
+    EXPECT_EQ(Data().unlockForAdsCounter, 1);
 }
 
 using LeavingTest = StreetGame;

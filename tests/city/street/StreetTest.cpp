@@ -112,6 +112,20 @@ TEST_F(StreetTest, ThePhoneRemindsUntilItIsAnswered) {
     EXPECT_THAT(Funnel(), Contains("PhoneClick").Times(1));
 }
 
+TEST_F(StreetTest, RingingAgainRemindsSoonerAndSilenceEndsEveryReminder) {
+    Start();
+    Enter();
+    game->Wait(2.5f);
+    Street().Phone().SetState(true);
+    game->Wait(8);
+    EXPECT_EQ(sounds.played.count("locations_phone_tip"), 1u) << "two rings a count";
+
+    Street().Phone().SetState(false);
+    EXPECT_FALSE(sounds.looping.contains("s_Phone"));
+    game->Wait(30);
+    EXPECT_EQ(sounds.played.count("locations_phone_tip"), 1u);
+}
+
 TEST_F(StreetTest, ASpotBehindAnAdStartsOnlyWhenTheAdHasPaidAndThenStaysFree) {
     StartBeside({Loc1Tibbo});
     Locations().GetEventData(Loc1Tibbo)->SetAccessType(EventAccessType::reward);
