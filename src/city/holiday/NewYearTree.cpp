@@ -10,7 +10,9 @@ WISP_COMPONENT(NewYearTree);
 
 void NewYearTree::Describe(Fields& fields) {
     AbstractButton::Describe(fields);
-    fields.Injected(_rewardsController).Authored("rewards", _rewards);
+    fields.Injected(_rewardsController)
+        .Authored("rewards", _rewards)
+        .Authored("spawnParentPoint", _spawnParentPoint);
 }
 
 void NewYearTree::OnCreate() {

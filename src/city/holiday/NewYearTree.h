@@ -23,6 +23,8 @@ private:
     RewardsController* _rewardsController = nullptr;
     /// In the order of their ids.
     std::vector<Handle<BaseNewYearReward>> _rewards;
+    /// A point on the tree that a template may name. The ornaments enter where they hang, so none goes there.
+    Handle<Transform> _spawnParentPoint;
 };
 
 } // namespace wisp

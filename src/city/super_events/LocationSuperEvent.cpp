@@ -72,6 +72,7 @@ void LocationSuperEvent::OnActivate() {
 }
 
 void LocationSuperEvent::OnDeactivate() {
+    _locationService->OnGenerateCircle.Unsubscribe(this);
     if (_locationData && _locationData->superEventState == SuperEventState::generated)
         _wispEventsSender->WispFunnelsEventsGroup().SuperMinigame1Interrupt(_locationData->locationId);
 }

@@ -1,6 +1,9 @@
+#include "city/moves/LocationGuiCyclesPanel.h"
 #include "city/moves/LocationTransitionController.h"
 #include "city/street/StreetGame.h"
 #include "framework/ui/widgets/ProgressBar.h"
+
+#include <fmt/format.h>
 
 namespace wisp {
 namespace {
@@ -42,6 +45,38 @@ TEST_F(MovesTest, TwoRequestsMoveOnceAfterThePopup) {
     game->Wait(4);
     EXPECT_EQ(game->Get<ISessionService>().SelectedLocation(), LocationId::Suburb);
     EXPECT_EQ(Data().superEventState, SuperEventState::start);
+}
+
+TEST_F(MovesTest, EachSegmentIsACycleOfTheRoundAndTheOneJustClosedStaysFull) {
+    using enum EventState;
+    struct Case {
+        int cycles, events;
+        std::vector<EventState> slots;
+        std::array<float, 3> segments;
+    };
+    const Case cases[] = {
+        {0, 0, {}, {0, 0, 0}},
+        {1, 4, {completed, active, active}, {1, 1.0f / 3, 0}},
+        {2, 6, {}, {1, 1, 0}},
+        {3, 9, {}, {1, 1, 1}},
+        {4, 11, {completed, completed, active}, {1, 2.0f / 3, 0}},
+    };
+    StartPastTheSuperEvent();
+    Enter();
+    auto& panel = *game->Find<LocationGuiCyclesPanel>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cycles);
+        panel.ForceResetProgressBar();
+        Data().completedGameCircles = c.cycles;
+        Data().completedGameEvents = c.events;
+        SetCycle(std::vector<EventId>(c.slots.size(), EventId::Loc1Sign));
+        for (size_t slot = 0; slot < c.slots.size(); ++slot)
+            Data().currentState.activeEvents[slot].eventState = c.slots[slot];
+        panel.Refresh(Data(), false);
+        for (int segment = 0; segment < 3; ++segment)
+            EXPECT_FLOAT_EQ(Prefs().GetFloat(fmt::format("CACHED_VALUE_AVENUE_{}", segment)),
+                            c.segments[segment]);
+    }
 }
 
 TEST_F(MovesTest, TheBarGrowsFromWhatItLastShowed) {

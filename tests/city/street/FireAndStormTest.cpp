@@ -96,6 +96,26 @@ TEST_F(SuperEventInTheStreet, TheCraneLiftsOneCargoAtATimeAndRemindsAnIdleChild)
     EXPECT_EQ(Heard("v_t_superEventStormTapCargo"), 2u);
 }
 
+TEST_F(SuperEventInTheStreet, TheStormBreaksHalfASecondAfterItsPopupAlsoWhenThatHadToWait) {
+    for (const bool behindAnother : {false, true}) {
+        SCOPED_TRACE(behindAnother);
+        EnterAt(LocationId::Docks, SuperEventState::start);
+        const Object& storm = *game->GetWorld().SceneServices().Root().Find("Storm");
+        Street().GameCycleActivation();
+        if (behindAnother) {
+            game->Get<PopupManager>().ShowPopup(PopupId::LostInternet);
+            game->Wait(3);
+            EXPECT_EQ(TopPopup(), PopupId::LostInternet);
+            EXPECT_FALSE(storm.IsActive());
+            game->Back();
+        }
+        ASSERT_TRUE(game->WaitUntil([&] { return TopPopup() == PopupId::SuperEventStorm; }, 3));
+        EXPECT_FALSE(storm.IsActive());
+        game->Wait(0.6f);
+        EXPECT_TRUE(storm.IsActive());
+    }
+}
+
 TEST_F(SuperEventInTheStreet, TheCargoIsPraisedOnlyInTheVisitThatGatheredIt) {
     ReachFirstZone(LocationId::Docks);
     ASSERT_TRUE(PlayTheZones());

@@ -64,6 +64,54 @@ TEST_F(HeroTest, StartsTheSpotThatHeIsDroppedOn) {
     EXPECT_THAT(Funnel(), Contains("PlayGear_free"));
 }
 
+TEST_F(HeroTest, CheersOnlyWhileHeStandsAndOnlyForWhatHeStandsBy) {
+    enum class Asker { Current, Other, Nobody };
+    struct Case {
+        Behavior state;
+        bool hasTarget;
+        Asker asker;
+        bool cheers;
+    };
+    const Case cases[] = {
+        {Behavior::Idle, true, Asker::Current, true},          {Behavior::Idle, true, Asker::Other, false},
+        {Behavior::HoldWithLimit, true, Asker::Nobody, false}, {Behavior::Move, true, Asker::Current, false},
+        {Behavior::Idle, false, Asker::Other, true},           {Behavior::Hold, false, Asker::Nobody, true},
+        {Behavior::HoldWithLimit, false, Asker::Other, true},  {Behavior::Drag, false, Asker::Nobody, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << NameOf(c.state) << " " << c.hasTarget << " " << int(c.asker));
+        StartBeside({Loc1Tibbo, Loc1Sign});
+        if (!c.hasTarget)
+            Hero().Targets().current = nullptr;
+        Hero().ChangeBehavior(c.state);
+        ILocationCharacterTarget* current = Hero().CurrentTarget();
+        ILocationCharacterTarget* other = current == &Spot(Loc1Sign) ? &Spot(Loc1Tibbo) : &Spot(Loc1Sign);
+        Hero().ChangeBehavior(Behavior::Happy, c.asker == Asker::Current ? current
+                                               : c.asker == Asker::Other ? other
+                                                                         : nullptr);
+        EXPECT_EQ(Hero().CurrentBehavior() == Behavior::Happy, c.cheers);
+    }
+}
+
+TEST_F(HeroTest, OnlyACarryBeyondATenthOfAUnitMakesHimForgetWhereHeWasGoing) {
+    for (const float distance : {0.05f, 0.2f}) {
+        SCOPED_TRACE(distance);
+        StartBeside({Loc1Tibbo, Loc1Sign});
+        const Camera& camera = game->Get<Camera>();
+        const Vec3 start = Hero().GetTransform().Position();
+        game->Down(PixelOf(Hero()));
+        game->Slide(PixelOf(Hero()) + camera.WorldToScreen(start + Vec3(distance, 0, 0)) -
+                        camera.WorldToScreen(start),
+                    0.1f);
+        const bool carried = distance > 0.1f;
+        EXPECT_EQ(Hero().CurrentBehavior(), carried ? Behavior::Drag : Behavior::HoldDrag);
+        EXPECT_EQ(Hero().CurrentTarget(), carried ? nullptr : &Spot(Loc1Tibbo));
+        game->Up();
+        EXPECT_EQ(Hero().CurrentBehavior(), Behavior::Idle);
+        EXPECT_EQ(PickedEvent(), none);
+    }
+}
+
 TEST_F(HeroTest, PushesTheStreetAtTheEdgeAndFallsBackToThePavement) {
     StartBeside({Loc1Tibbo});
     const Vec3 standing = Hero().GetTransform().Position();

@@ -9,6 +9,7 @@ namespace wisp {
 namespace {
 
 constexpr float StormDelay = 0.5f;
+constexpr float WaitForTipTime = 10;
 
 } // namespace
 
@@ -25,6 +26,11 @@ void LocationSuperEventStorm::Describe(Fields& fields) {
 void LocationSuperEventStorm::OnDeactivate() {
     LocationSuperEvent::OnDeactivate();
     _voiceManager->StopCurrentVoiceAndQueue();
+}
+
+void LocationSuperEventStorm::FrameUpdate() {
+    if (_activated && (_waitForTipTimer += Time().Delta()) >= WaitForTipTime)
+        _waitForTipTimer = 0;
 }
 
 void LocationSuperEventStorm::GeneratedState() {
@@ -55,6 +61,7 @@ void LocationSuperEventStorm::CompletedPhase1State(bool sendAnalytics) {
     if (_isAfterPlaying)
         _voiceManager->PlayRightWrongVoice("v_superEventStormCollectedAllCargo");
     _voiceManager->PlayRightWrongVoice("v_superEventStormIvelleNeedHelp");
+    _activated = true;
 }
 
 } // namespace wisp

@@ -14,6 +14,7 @@ public:
 
 private:
     void OnDeactivate() override;
+    void FrameUpdate() override;
     void GeneratedState() override;
     void CompletedPhase1State(bool sendAnalytics) override;
     void BreakStorm();
@@ -25,6 +26,9 @@ private:
     Handle<Object> _storm;
     /// The crane on the quay, who is not there while she flies.
     Handle<Object> _crane;
+    /// She waits for her repair, in rounds of WaitForTipTime; unlike the cat's, the wait asks for nothing.
+    bool _activated = false;
+    float _waitForTipTimer = 0;
 };
 
 } // namespace wisp

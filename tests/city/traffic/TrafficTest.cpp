@@ -1,0 +1,53 @@
+#include "city/street/StreetGame.h"
+#include "city/traffic/LocationsCarAnimations.h"
+
+#include <map>
+
+namespace wisp {
+namespace {
+
+/// The Avenue's traffic, watched twice a second.
+class TrafficTest : public StreetGame {
+protected:
+    /// The cars in the order in which they set out, over that time.
+    std::vector<std::string> Departures(float seconds) {
+        constexpr float Sample = 0.5f;
+        std::map<const Object*, float> lastX;
+        const Object* moving = nullptr;
+        std::vector<std::string> departures;
+        for (float time = 0; time < seconds; time += Sample) {
+            const Object* now = nullptr;
+            for (const Component* car : game->FindAll<LocationsBaseCarAnimations>()) {
+                const float x = car->GetTransform().LocalPosition().x;
+                const auto [last, first] = lastX.try_emplace(&car->GetObject(), x);
+                if (!first && last->second != x) {
+                    EXPECT_EQ(now, nullptr) << "two cars at once";
+                    now = &car->GetObject();
+                }
+                last->second = x;
+            }
+            if (now && now != moving)
+                departures.emplace_back(now->Name());
+            moving = now;
+            game->Wait(Sample);
+        }
+        return departures;
+    }
+};
+
+TEST_F(TrafficTest, NoCarSetsOutBeforeTheSuperEventAndNoneTwiceInARow) {
+    Start();
+    Enter();
+    EXPECT_TRUE(Departures(12).empty());
+
+    StartPastTheSuperEvent();
+    SetCycle({EventId::Loc1Sign});
+    Enter();
+    const std::vector<std::string> departures = Departures(70);
+    ASSERT_GE(departures.size(), 3u);
+    for (size_t trip = 1; trip < departures.size(); ++trip)
+        EXPECT_NE(departures[trip], departures[trip - 1]);
+}
+
+} // namespace
+} // namespace wisp
