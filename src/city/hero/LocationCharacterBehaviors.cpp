@@ -97,6 +97,8 @@ void LocationCharacterMoveBehavior::ChangeTarget(ILocationCharacterTarget& targe
     if (target.InCamera() && !IsInView(camera, {place.x + offset, place.y}))
         offset = -offset;
     _currentTargetPos = street.WorldToLocal(place).x + offset;
+    if (_requiredMoneAnimationOnEnter)
+        SetWalking(_currentTargetPos - _hero.GetTransform().LocalPosition().x);
 }
 
 void LocationCharacterMoveBehavior::Update() {
@@ -112,7 +114,7 @@ void LocationCharacterMoveBehavior::Update() {
     SetWalking(_currentTargetPos - x);
     hero.SetLocalX(MoveTowards(x, _currentTargetPos, MoveSpeed * _hero.Time().Delta()));
     if (HasArrived())
-        Arrive(LocationEventLauchType::Click, !_hero.AdStarted());
+        Arrive(UsualLaunchEvent, !_hero.AdStarted());
     else if (CurrentTarget()->InCamera())
         KeepNearView();
 }

@@ -48,13 +48,23 @@ private:
 /// Walks to a stand point beside a target, and starts the target if the child asked for it.
 class LocationCharacterMoveBehavior : public AbstractLocationCharacterBehavior {
 public:
-    using AbstractLocationCharacterBehavior::AbstractLocationCharacterBehavior;
+    /// How he starts a target that the child asked for when he reaches it.
+    static constexpr LocationEventLauchType UsualLaunchEvent = LocationEventLauchType::Click;
+    /// Not read: the street drifts back to him at its own speed.
+    static constexpr float AutoScrollToIssueSpeed = 3.5f;
+
+    explicit LocationCharacterMoveBehavior(LocationCharacterController& controller)
+        : LocationCharacterMoveBehavior(controller, true) {}
 
     void Enter() override;
     void Update() override;
     void Exit() override { SetWalking(0); }
 
 protected:
+    LocationCharacterMoveBehavior(LocationCharacterController& controller, bool requiredMoneAnimationOnEnter)
+        : AbstractLocationCharacterBehavior(controller),
+          _requiredMoneAnimationOnEnter(requiredMoneAnimationOnEnter) {}
+
     void ChangeTarget(ILocationCharacterTarget& target);
     void FaceTarget() const;
 
@@ -72,12 +82,15 @@ private:
 
     /// The target that the stand point was chosen for.
     Handle<ILocationCharacterTarget> _standsFor;
+    /// He sets off walking as soon as a stand point is chosen.
+    const bool _requiredMoneAnimationOnEnter;
 };
 
 /// Appears at the stand point, and holds there.
 class LocationCharacterMoveInstantBehavior : public LocationCharacterMoveBehavior {
 public:
-    using LocationCharacterMoveBehavior::LocationCharacterMoveBehavior;
+    explicit LocationCharacterMoveInstantBehavior(LocationCharacterController& controller)
+        : LocationCharacterMoveBehavior(controller, false) {}
 
     void Enter() override;
     void Update() override {}

@@ -12,6 +12,7 @@
 #include "engine/input/Physics.h"
 #include "framework/neighbours/IAdvertismentController.h"
 #include "framework/neighbours/ISoundManager.h"
+#include "framework/ui/scroll/PagedScrollableArea.h"
 #include "framework/util/TransformExtensions.h"
 
 namespace wisp {
@@ -20,7 +21,8 @@ using enum LocationCharacterBehaviorID;
 
 namespace {
 
-constexpr float StartDragDistance = 0.1f;
+/// How far, squared, the finger must move him before a press becomes a carry.
+constexpr float StartDragSqrDistance = 0.01f;
 /// In units a second, with the hero at the very edge of the view.
 constexpr float ScrollMaxSpeed = 20;
 /// The band along each edge in which a carried hero pushes the street.
@@ -177,8 +179,8 @@ void LocationCharacterController::StartDrag() {
 }
 
 void LocationCharacterController::OnDrag() {
-    const Vec2 position = GetTransform().Position();
-    if (_currentBehavior == HoldDrag && Distance(position, _startDragPos) > StartDragDistance) {
+    const Vec2 moved = Vec2(GetTransform().Position()) - _startDragPos;
+    if (_currentBehavior == HoldDrag && glm::dot(moved, moved) > StartDragSqrDistance) {
         _targets = {};
         ChangeBehavior(Drag);
     }
@@ -192,7 +194,10 @@ void LocationCharacterController::PushStreet() {
     const float intoBorder = x - std::clamp(x, view.min.x + ScrollBorder, view.max.x - ScrollBorder);
     if (intoBorder == 0)
         return;
-    _locationManager->ScrollableArea().ScrollBy(intoBorder / ScrollBorder * ScrollMaxSpeed * Time().Delta());
+    PagedScrollableArea& street = _locationManager->ScrollableArea().ScrollableArea();
+    // The street's visible length follows the window, so the speed is converted afresh.
+    _scrollMaxValue = ScrollMaxSpeed / street.Range();
+    street.SetValue(street.Value() + intoBorder / ScrollBorder * _scrollMaxValue * Time().Delta());
     // The street slides under him, while he stays with the finger.
     TransformExtensions::SetX(GetTransform(), x);
 }

@@ -101,6 +101,8 @@ private:
     std::map<LocationCharacterBehaviorID, std::unique_ptr<AbstractLocationCharacterBehavior>> _behaviors;
     LocationCharacterBehaviorID _currentBehavior = LocationCharacterBehaviorID::None;
     LocationCharacterTargets _targets;
+    /// ScrollMaxSpeed as scroll value a second.
+    float _scrollMaxValue = 0;
     bool _adStarted = false;
     float _standHeight = 0;
     Vec2 _startDragPos;

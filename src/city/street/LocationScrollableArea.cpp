@@ -73,10 +73,6 @@ void LocationScrollableArea::JumpTo(const Transform& tr) {
     _scrollableArea->SetValue(GetScrollableAreaPos(tr));
 }
 
-void LocationScrollableArea::ScrollBy(float units) {
-    _scrollableArea->SetValue(_scrollableArea->Value() + units / _scrollableArea->Range());
-}
-
 void LocationScrollableArea::ResetAutoScroll() {
     _currentTimeout = 0;
     KillTweens();

@@ -31,7 +31,6 @@ public:
     /// At an even speed, in units a second.
     Tween ScrollAtSpeed(float value, float speed);
     void JumpTo(const Transform& tr);
-    void ScrollBy(float units);
     void ResetAutoScroll();
 
 private:

@@ -44,6 +44,22 @@ TEST_F(HeroTest, OnlyAFullScreenAdOnTheWayCancelsTheStart) {
     }
 }
 
+TEST_F(HeroTest, SetsOffWalkingAsHeChoosesButAppearsBesideATargetWithoutAStep) {
+    StartBeside({Loc1Tibbo, Loc1Sign});
+    const Animator& animator = Hero().GetAnimator();
+    Tap(Spot(Loc1Sign));
+    ASSERT_TRUE(game->WaitUntil([&] { return Hero().CurrentBehavior() == Behavior::Move; }, 1));
+    const bool right = X(Spot(Loc1Sign)) > X(Hero());
+    EXPECT_EQ(animator.GetBool("wak_right"), right);
+    EXPECT_EQ(animator.GetBool("walk_left"), !right);
+
+    Hero().ForcedMoveInstant(Spot(Loc1Tibbo));
+    EXPECT_EQ(Hero().CurrentBehavior(), Behavior::Hold);
+    EXPECT_NEAR(Distance(X(Hero()), X(Spot(Loc1Tibbo))), 4, 0.01f);
+    EXPECT_FALSE(animator.GetBool("wak_right"));
+    EXPECT_FALSE(animator.GetBool("walk_left"));
+}
+
 TEST_F(HeroTest, ATapOnAnotherSpotIsServedAfterTheWalkThatIsUnderWay) {
     StartBeside({Loc1Tibbo, Loc1Sign});
     Tap(Spot(Loc1Sign));
