@@ -53,6 +53,8 @@ private:
     Handle<Object> _progressView;
     Handle<Object> _nextLocationPanelParent;
     Handle<Object> _nextLocationPanel;
+    /// For a pulse of the signpost's icon; the signpost animates itself.
+    Tween _nextLevelIconTween;
     SingleTween _slide;
 };
 

@@ -21,7 +21,12 @@ WISP_COMPONENT(LocationGuiNextLocAnimation);
 
 void LocationGuiNextLocationPanel::Describe(Fields& fields) {
     AbstractButton::Describe(fields);
-    fields.Injected(_transitionController).Injected(_wispEventsSender).Injected(_sessionService);
+    fields.Injected(_transitionController)
+        .Injected(_locationService)
+        .Injected(_wispEventsSender)
+        .Injected(_sessionService)
+        .Injected(_levelChanger)
+        .Authored("locationId", _locationId);
 }
 
 void LocationGuiNextLocationPanel::SelectLocation() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "framework/ids/LocationId.h"
 #include "framework/ui/buttons/AbstractButton.h"
 
 namespace wisp {
 
+class ILocationService;
 class ISessionService;
+class LevelChanger;
 class LocationTransitionController;
 class WispEventsSender;
 
@@ -20,8 +23,12 @@ private:
     void ButtonAction() override { SelectLocation(); }
 
     LocationTransitionController* _transitionController = nullptr;
+    ILocationService* _locationService = nullptr;
     WispEventsSender* _wispEventsSender = nullptr;
     ISessionService* _sessionService = nullptr;
+    LevelChanger* _levelChanger = nullptr;
+    /// Where the signpost points. The move itself goes where the transition controller decides.
+    LocationId _locationId = LocationId::None;
 };
 
 /// Makes that signpost call for attention.
