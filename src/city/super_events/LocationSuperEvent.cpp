@@ -54,6 +54,7 @@ bool LocationSuperEventZone::IsTipDue(float& timer, float seconds) const {
 }
 
 void LocationSuperEvent::Describe(Fields& fields) {
+    fields.Injected(_levelChanger).Injected(_contentService);
     fields.Injected(_wispEventsSender).Injected(_locationService).Injected(_popupManager);
     fields.Injected(_user).Injected(_appTimeCounterService);
     fields.Required("superEvent", _superEvent)

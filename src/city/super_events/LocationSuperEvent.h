@@ -9,6 +9,8 @@
 namespace wisp {
 
 class AppTimeCounterService;
+class IContentService;
+class LevelChanger;
 class LocationCamera;
 class LocationController;
 class LocationEvent;
@@ -90,6 +92,9 @@ private:
     void PopupCloseHandler(PopupId popupId);
     Routine HideCharacter();
 
+    // Given to every super event, though none of the common steps needs them.
+    LevelChanger* _levelChanger = nullptr;
+    IContentService* _contentService = nullptr;
     WispEventsSender* _wispEventsSender = nullptr;
     LocationService* _locationService = nullptr;
     UserData::User* _user = nullptr;

@@ -57,6 +57,7 @@ Routine AbstractPopupSuperEvent::Present() {
 
 void PopupSuperEventCat::Describe(Fields& fields) {
     AbstractPopupSuperEvent::Describe(fields);
+    fields.Injected(_locationService).Injected(_popupManager);
     fields.Required("cat", _cat).Required("catContour", _catContour);
 }
 

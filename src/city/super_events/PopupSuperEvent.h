@@ -5,7 +5,9 @@
 namespace wisp {
 
 class FadeGroup;
+class ILocationService;
 class IVoiceManager;
+class PopupManager;
 class Renderer;
 
 /// A window that pops up, tells what has happened, and then offers one pulsing button to begin.
@@ -42,6 +44,9 @@ public:
 private:
     Routine TellStory() override;
 
+    // Given to the popup, though its story needs neither.
+    ILocationService* _locationService = nullptr;
+    PopupManager* _popupManager = nullptr;
     Handle<FadeGroup> _cat;
     Handle<Renderer> _catContour;
 };

@@ -63,6 +63,8 @@ private:
     Handle<SuperFireZone> _zone;
     Handle<ParticleSystem> _particles;
     Handle<Renderer> _jet;
+    /// Not read: every drag of the hose plays the same way.
+    bool _isFirstDrag = true;
     bool _isParticlesStarted = false;
 };
 

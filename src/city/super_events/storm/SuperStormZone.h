@@ -16,6 +16,8 @@ public:
     void Describe(Fields& fields) override;
 
     void Init(SuperStormZone& zone);
+    /// A cargo keeps still when it is refused: the hint wobble is all the motion it has.
+    void Shake() {}
     /// Where the claws close.
     Transform& ClawsTarget() const { return *_clawsTargetPoint; }
     /// The picture that they lift.
