@@ -1,5 +1,6 @@
 #include "city/street/LocationControls.h"
 
+#include "city/street/LocationManager.h"
 #include "engine/core/Core.h"
 
 namespace wisp {
@@ -20,6 +21,11 @@ bool LocationBaseBlocker::Call(const AuthoredCall& call) {
 
 void LocationBaseBlocker::Block() {
     _root->SetActive(true);
+}
+
+void LocationChangeButton::OnCreate() {
+    AbstractButton::OnCreate();
+    _locationManager = GetObject().GetInParents<LocationManager>();
 }
 
 } // namespace wisp

@@ -4,6 +4,8 @@
 
 namespace wisp {
 
+class LocationManager;
+
 /// Switches its root on when an authored control calls "Block".
 class LocationBaseBlocker : public Component, public ICallTarget {
 public:
@@ -17,6 +19,12 @@ private:
 };
 
 /// A button of the street that clicks and leads nowhere.
-class LocationChangeButton : public AbstractButton {};
+class LocationChangeButton : public AbstractButton {
+private:
+    void OnCreate() override;
+
+    /// None where the button sits outside a street.
+    Handle<LocationManager> _locationManager;
+};
 
 } // namespace wisp

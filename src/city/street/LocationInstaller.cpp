@@ -29,7 +29,8 @@ void LocationInstaller::Describe(Fields& fields) {
     fields.Required("locationController", _locationController)
         .Required("locationGuiController", _locationGuiController)
         .Required("locationCamera", _locationCamera)
-        .Required("mainCamera", _mainCamera);
+        .Required("mainCamera", _mainCamera)
+        .Required("worldCamera", _worldCamera);
 }
 
 void LocationInstaller::InstallBindings(Container& container) {
@@ -38,6 +39,7 @@ void LocationInstaller::InstallBindings(Container& container) {
     container.BindInstance(*_locationGuiController);
     container.BindInstance(*_locationCamera);
     container.BindInstance(*_mainCamera);
+    container.BindInstance(*_worldCamera);
     container.Bind<LocationTransitionController>();
 }
 

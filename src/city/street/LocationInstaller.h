@@ -34,6 +34,8 @@ private:
     Handle<LocationGuiController> _locationGuiController;
     Handle<LocationCamera> _locationCamera;
     Handle<Camera> _mainCamera;
+    /// The camera that draws the street. Bound last, so a plain Camera is this one.
+    Handle<Camera> _worldCamera;
 };
 
 } // namespace wisp
