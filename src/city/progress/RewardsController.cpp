@@ -32,10 +32,12 @@ void RewardsController::Describe(Fields& fields) {
 }
 
 void RewardsController::OnInjected() {
-    const size_t ornaments = EnumValues<NewYearRewardId>().size();
+    _rewardList.clear();
+    for (const NewYearRewardId ornament : EnumValues<NewYearRewardId>())
+        _rewardList.push_back(NameOf(ornament));
     _playerRewardList = _preferences->GetString(NewYearRewardsKey);
-    if (_playerRewardList.size() != ornaments)
-        _playerRewardList.assign(ornaments, NotOwned);
+    if (_playerRewardList.size() != _rewardList.size())
+        _playerRewardList.assign(_rewardList.size(), NotOwned);
 }
 
 void RewardsController::AddReward(LocationId locationId) {

@@ -72,6 +72,8 @@ private:
     ILocationService* _locationService = nullptr;
     Preferences* _preferences = nullptr;
 
+    /// The ornaments' names, in the order of their flags.
+    std::vector<std::string_view> _rewardList;
     NewYearRewardId _lastAddedReward{};
     int _showAnimedReward = NoOrnament;
     LocationRewardId _showAnimedSimpleReward = LocationRewardId::none;

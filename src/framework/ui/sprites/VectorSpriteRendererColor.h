@@ -33,6 +33,7 @@ public:
 
     // The setters change only what is kept here, not what shows.
     Color GetColor() const { return _color; }
+    Color Colour() const { return _color; }
     void SetColor(Color color) { _color = color; }
     Color TextureColor() const { return _textureColor; }
     void SetTextureColor(Color color) { _textureColor = color; }
