@@ -123,6 +123,12 @@ TEST_F(PagesTest, TheGridFiltersLoadsAndShowsZones) {
     EXPECT_FALSE(Shows("strip"));
     Pick("CrosspromoFeatured", "AdMob");
     EXPECT_TRUE(Shows("strip") && Shows("card"));
+    // Each filter keeps its choice while the other view shows.
+    Pick("Networks", "AdTypes");
+    EXPECT_TRUE(Shows("strip"));
+    EXPECT_FALSE(Shows("card"));
+    Pick("AdTypes", "Networks");
+    EXPECT_TRUE(Shows("strip") && Shows("card"));
 
     const auto& face = Panel().GetObject().Find("card")->Require<RectRenderer>();
     EXPECT_EQ(face.GetColor(), AdsDebugPanelZoneButton::EmptyColor);

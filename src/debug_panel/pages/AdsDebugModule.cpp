@@ -19,10 +19,9 @@
 
 namespace wisp {
 
-namespace {
+using AdsDebug::OptionsOf;
 
-/// How the grid is filtered.
-WISP_ENUM(View, AdTypes, Networks);
+namespace {
 
 constexpr std::array FilterAdTypes{AdType::Banner, AdType::Interstitial, AdType::Rewarded};
 constexpr std::array FilterNetworks{MediationNetwork::CrosspromoFeatured,
@@ -31,14 +30,6 @@ constexpr std::array FilterNetworks{MediationNetwork::CrosspromoFeatured,
                                     MediationNetwork::UnityAds,
                                     MediationNetwork::IronSource,
                                     MediationNetwork::IronSourceMediation};
-
-/// An option for each member, which hands that member to `pick`.
-DebugOptions OptionsOf(const auto& members, auto pick) {
-    DebugOptions options;
-    for (const auto member : members)
-        options.push_back({std::string(NameOf(member)), [pick, member] { pick(member); }});
-    return options;
-}
 
 } // namespace
 
@@ -75,16 +66,15 @@ void AdsDebugModule::InitInner() {
 }
 
 void AdsDebugModule::CreateFilters() {
-    const auto refresh = [this](auto) { RefreshGrid(); };
-    _viewDropdown = &CreateDropDown(OptionsOf(EnumValues<View>(), refresh));
-    _adTypeDropdown = &CreateDropDown(OptionsOf(FilterAdTypes, refresh));
-    _networkDropdown = &CreateDropDown(OptionsOf(FilterNetworks, refresh));
+    _debugDropdowns.CreateDropdowns(FilterAdTypes, FilterNetworks, DropDownCreator());
+    _debugDropdowns.OnPickValue.Subscribe(this, &AdsDebugModule::RefreshGrid);
 }
 
 void AdsDebugModule::CreateTimers() {
-    _controller->OnCache.Subscribe(this, [this] { _lastCacheTime = Time().Wall(); });
-    _cacheTimerLabel = &CreateLabel("Cache timer:");
-    _rotationTimerLabel = &CreateLabel("Banner rotation timer:");
+    const auto createLabel = [this](std::string title) -> auto& {
+        return CreateLabel(std::move(title));
+    };
+    _debugTimers.CreateTimers(*_bannerController, *_controller, Time(), createLabel);
 }
 
 void AdsDebugModule::CreateSwitches() {
@@ -121,11 +111,19 @@ void AdsDebugModule::CreateMediationModeChoice() {
 }
 
 void AdsDebugModule::CreateCrosspromoIconBlock() {
-    CreateSeparator("Crosspromo Icon");
-    CreateDropDown(OptionsOf(EnumValues<CrosspromoIconDebugMode>(), [this](CrosspromoIconDebugMode mode) {
-        GetWorld().Shared<CrosspromoIconDebug>().mode = mode;
-    }));
-    CreateButton("Show BigIcon", [this] { _controller->ShowBigIcon(); });
+    _adsDebugCrosspromoIcon.CreateBlock(
+        [this](std::string title) -> auto& { return CreateSeparator(std::move(title)); }, DropDownCreator(),
+        [this](const std::string& label, std::function<void()> click) -> auto& {
+            return CreateButton(label, std::move(click));
+        },
+        [this] { _controller->ShowBigIcon(); },
+        [this](CrosspromoIconDebugMode mode) { GetWorld().Shared<CrosspromoIconDebug>().mode = mode; });
+}
+
+AdsDebug::CreateDropDown AdsDebugModule::DropDownCreator() {
+    return [this](DebugOptions options) -> auto& {
+        return CreateDropDown(std::move(options));
+    };
 }
 
 void AdsDebugModule::CreateConsentBlock() {
@@ -144,7 +142,7 @@ void AdsDebugModule::Show() {
         return;
     _rawLanguageLabel->SetText(_localizationController->CurrentRawLanguageCode());
     RefreshConsentStatus();
-    RefreshTimers();
+    _debugTimers.RefreshTimers();
     Grid().SetState(true);
     RefreshGrid();
 }
@@ -156,29 +154,16 @@ void AdsDebugModule::Hide() {
 
 void AdsDebugModule::FrameUpdate() {
     if (_controller && IsShown())
-        RefreshTimers();
+        _debugTimers.RefreshTimers();
 }
 
 void AdsDebugModule::RefreshGrid() {
-    const bool byNetwork = static_cast<View>(_viewDropdown->Value()) == View::Networks;
-    _adTypeDropdown->GetObject().SetActive(!byNetwork);
-    _networkDropdown->GetObject().SetActive(byNetwork);
+    // A pick of the view shows one filter and hides the other.
     _debugPanel->ModuleView().Refit();
-    if (byNetwork)
-        Grid().Refresh(FilterNetworks.at(_networkDropdown->Value()));
+    if (_debugDropdowns.CurrentView == AdsDebug::View::Networks)
+        Grid().Refresh(_debugDropdowns.CurrentNetwork);
     else
-        Grid().Refresh(FilterAdTypes.at(_adTypeDropdown->Value()));
-}
-
-void AdsDebugModule::RefreshTimers() {
-    const double sinceCache = _lastCacheTime ? Time().Wall() - *_lastCacheTime : 0;
-    _cacheTimerLabel->SetText(fmt::format("{:.0f}/{:.0f} ({}active)", sinceCache,
-                                          _controller->CacheRepeateTime(),
-                                          _controller->WaterfallState() ? "" : "not "));
-    _rotationTimerLabel->SetText(_bannerController->RotationEnabled()
-                                     ? fmt::format("{}/{:.0f}", static_cast<int>(_bannerController->Timer()),
-                                                   AdvertismentBannerController::BannerRotationTime)
-                                     : "disabled");
+        Grid().Refresh(_debugDropdowns.CurrentAdType);
 }
 
 void AdsDebugModule::RefreshConsentStatus() {

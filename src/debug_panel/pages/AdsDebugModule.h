@@ -1,8 +1,7 @@
 #pragma once
 
 #include "debug_panel/AbstractDebugModule.h"
-
-#include <optional>
+#include "debug_panel/pages/AdsDebugBlocks.h"
 
 namespace wisp {
 
@@ -36,9 +35,10 @@ private:
     void CreateMediationModeChoice();
     void CreateCrosspromoIconBlock();
     void CreateConsentBlock();
+    /// For the blocks that add their widgets to this page.
+    AdsDebug::CreateDropDown DropDownCreator();
 
     void RefreshGrid();
-    void RefreshTimers();
     void RefreshConsentStatus();
     AdsDebugPanel& Grid() const;
 
@@ -50,10 +50,10 @@ private:
     IUMPController* _umpController = nullptr;
     Preferences* _preferences = nullptr;
 
-    Handle<DebugBaseDropDown> _viewDropdown, _adTypeDropdown, _networkDropdown;
-    Handle<DebugLabel> _rawLanguageLabel, _cacheTimerLabel, _rotationTimerLabel, _consentStatusLabel;
-    /// None before the first caching pass.
-    std::optional<double> _lastCacheTime;
+    Handle<DebugLabel> _rawLanguageLabel, _consentStatusLabel;
+    AdsDebugDropdowns _debugDropdowns;
+    AdsDebugTimers _debugTimers;
+    AdsDebugCrosspromoIcon _adsDebugCrosspromoIcon;
 };
 
 } // namespace wisp
