@@ -127,8 +127,9 @@ void MenuChooseVideoPanel::OnFocus(bool force) {
 
 void MenuChooseVideoPanel::OnLoseFocus() {
     MenuChooseBasePanel::OnLoseFocus();
+    // Only the panel in the middle plays, so only its decoder need be held.
     if (_videoPlayer)
-        _videoPlayer->Pause();
+        _videoPlayer->Rest();
 }
 
 void MenuChooseVideoPanel::OnEntered() {

@@ -12,16 +12,30 @@ namespace wisp {
 
 WISP_COMPONENT(VideoPlayer);
 
-/// What exists only while a file is open.
+/// What exists only while a file is prepared. At rest its picture stays, and the decoder is closed.
 struct VideoPlayer::Session {
     /// The first picture is decoded at once, to find out whether the file can be played at all.
     explicit Session(std::unique_ptr<IVideo> opened)
-        : video(std::move(opened)), texture(video->PictureAt(0).value(), Texture::Filter::Linear) {}
+        : video(std::move(opened)), facts(video->GetFacts()),
+          texture(video->PictureAt(0).value(), Texture::Filter::Linear) {}
+
+    void Reopen(std::unique_ptr<IVideo> opened) {
+        video = std::move(opened);
+        facts = video->GetFacts();
+        texture.Update(video->PictureAt(0).value());
+        frozen = false;
+    }
+
+    void Rest() {
+        video.reset();
+        sound.reset();
+        time = 0;
+    }
 
     /// Damage further in only freezes the picture: drawing must not change how the game goes.
     void UpdateTexture() {
         try {
-            if (auto picture = frozen ? std::nullopt : video->PictureAt(time))
+            if (auto picture = frozen || !video ? std::nullopt : video->PictureAt(time))
                 texture.Update(std::move(*picture));
         } catch (const VideoError& error) {
             LogError("{}", error.what());
@@ -30,6 +44,7 @@ struct VideoPlayer::Session {
     }
 
     std::unique_ptr<IVideo> video;
+    IVideo::Facts facts;
     Texture texture;
     std::unique_ptr<Playback> sound;
     double time = 0;
@@ -80,10 +95,11 @@ void VideoPlayer::SetFile(std::filesystem::path file) {
 }
 
 void VideoPlayer::Prepare() {
-    _preparing = !_session;
+    _preparing = !_session || (!_session->video && !_resting);
 }
 
 void VideoPlayer::Play() {
+    _resting = false;
     Prepare();
     if (_session && _session->time >= Length())
         _session->time = 0;
@@ -96,14 +112,22 @@ void VideoPlayer::Pause() {
     SyncSound();
 }
 
+void VideoPlayer::Rest() {
+    Pause();
+    _resting = true;
+    if (_session)
+        _session->Rest();
+}
+
 void VideoPlayer::Stop() {
     _session.reset();
     _preparing = false;
     _playing = false;
+    _resting = false;
 }
 
 float VideoPlayer::Length() const {
-    return _session ? _session->video->GetFacts().seconds : 0;
+    return _session ? _session->facts.seconds : 0;
 }
 
 float VideoPlayer::Position() const {
@@ -125,13 +149,18 @@ void VideoPlayer::Open() {
     try {
         if (!_decoder)
             throw VideoError(fmt::format("Cannot play {}: the device has no video decoder", _file.string()));
-        _session = std::make_unique<Session>(_decoder->Open(_file));
+        if (_session)
+            _session->Reopen(_decoder->Open(_file));
+        else
+            _session = std::make_unique<Session>(_decoder->Open(_file));
     } catch (const VideoError& error) {
         LogError("{}", error.what());
         Stop();
         OnError(error.what());
         return;
     }
+    if (_resting)
+        _session->Rest();
     SyncSound();
     OnPrepared();
 }
@@ -159,14 +188,14 @@ void VideoPlayer::SyncSound() {
                                     .ignoresListener = _ignoresListener};
     if (_session->sound)
         _session->sound->settings = settings;
-    else if (const auto& clip = _session->video->GetFacts().sound; clip && _playing)
+    else if (const auto& clip = _session->facts.sound; clip && _playing)
         _session->sound = _mixer->Play(clip, settings);
 }
 
 Rect VideoPlayer::LocalBounds() const {
     if (!_session)
         return Rect::Around({}, _size.value_or(Vec2()));
-    const IVideo::Facts& facts = _session->video->GetFacts();
+    const IVideo::Facts& facts = _session->facts;
     const Vec2 natural = Vec2(facts.width, facts.height) / PixelsPerUnit;
     const Vec2 room = _size.value_or(natural) / natural;
     return Rect::Around({}, natural * std::min(room.x, room.y));

@@ -18,6 +18,7 @@ class Resources;
 class VideoPlayer : public Renderer {
 public:
     // None of these is raised inside a call to the player.
+    /// Each time that the file is opened.
     Event<> OnPrepared;
     /// At the end of every pass, looping or not.
     Event<> OnEnded;
@@ -43,6 +44,9 @@ public:
     /// Prepares if need be. Goes on from a pause, or from the start once the video has ended.
     void Play();
     void Pause();
+    /// Pauses and closes the file, which gives back the decoder's memory; the picture stays. Playing again
+    /// starts from the beginning.
+    void Rest();
     /// Closes the file and shows nothing.
     void Stop();
 
@@ -84,6 +88,7 @@ private:
     Task _following;
     bool _preparing = false;
     bool _playing = false;
+    bool _resting = false;
     bool _pictureHidden = false;
 };
 

@@ -66,6 +66,30 @@ TEST_F(VideoPlayerTest, PlaysByTheClockSeenOrNotAndEndsOnce) {
     EXPECT_EQ(Draw(), '-');
 }
 
+TEST_F(VideoPlayerTest, AtRestItKeepsItsPictureInSilenceAndPlaysAgainFromTheStart) {
+    player->Rest();
+    player->Prepare();
+    Run(0.1f);
+    EXPECT_EQ(events, "prepared ");
+    EXPECT_EQ(Draw(), 'r');
+
+    player->Play();
+    Run(1.5f);
+    EXPECT_EQ(Draw(), 'g');
+    player->Rest();
+    EXPECT_TRUE(Run(0.5f).IsSilent());
+    EXPECT_EQ(Draw(), '=');
+    EXPECT_NEAR(Distance(player->Bounds().Size(), Vec2(17, 8)), 0, 0.001);
+    EXPECT_NEAR(player->Length(), 3, 0.1);
+
+    player->Play();
+    EXPECT_FALSE(Run(0.5f).IsSilent());
+    EXPECT_EQ(Draw(), 'r');
+    Run(1);
+    EXPECT_EQ(Draw(), 'g');
+    EXPECT_EQ(events, "prepared prepared prepared ");
+}
+
 TEST_F(VideoPlayerTest, ALoopReportsEachPassAndItsListenerMayDestroyIt) {
     player->SetLoop(true);
     player->Play();
