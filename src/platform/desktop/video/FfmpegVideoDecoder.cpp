@@ -6,6 +6,7 @@
 #include "platform/desktop/video/Mp4Track.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace wisp {
@@ -130,19 +131,19 @@ private:
         _av->sws_setColorspaceDetails(_scaler.get(), coefficients, frame.color_range == AVCOL_RANGE_JPEG,
                                       coefficients, true, 0, Unchanged, Unchanged);
 
+        // Scaled straight into the picture, whose rows are then closed up where the alignment parted them.
         const int rowBytes = _facts.width * BytesPerPixel;
         const int strides[4] = {FFALIGN(rowBytes, RowAlignment)};
-        _rows.resize(static_cast<size_t>(strides[0]) * (_facts.height + 1));
-        uint8_t* const planes[4] = {_rows.data()};
+        Image image{_facts.width, _facts.height};
+        image.pixels.resize(static_cast<size_t>(strides[0]) * (image.height + 1));
+        uint8_t* const planes[4] = {image.pixels.data()};
         _track.Check(
             _av->sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides));
-
-        Image image{_facts.width, _facts.height};
-        image.pixels.reserve(static_cast<size_t>(rowBytes) * image.height);
-        for (int y = 0; y < image.height; ++y) {
-            const uint8_t* row = planes[0] + static_cast<size_t>(y) * strides[0];
-            image.pixels.insert(image.pixels.end(), row, row + rowBytes);
-        }
+        if (strides[0] != rowBytes)
+            for (int y = 1; y < image.height; ++y)
+                std::memmove(planes[0] + static_cast<size_t>(y) * rowBytes,
+                             planes[0] + static_cast<size_t>(y) * strides[0], rowBytes);
+        image.pixels.resize(static_cast<size_t>(rowBytes) * image.height);
         return image;
     }
 
@@ -153,7 +154,6 @@ private:
     /// The time last asked for, and the first frame that was not yet due then.
     std::optional<double> _time;
     Mp4Track::Frame _upcoming;
-    std::vector<uint8_t> _rows;
 };
 
 } // namespace
