@@ -162,6 +162,19 @@ TEST_F(BakerTest, SharesAtlasesAndFreesPagesThatNobodyHolds) {
     EXPECT_EQ(_library.TextureBytes(), 0u);
 }
 
+TEST_F(BakerTest, ASmallPictureAtTheDoubleSetIsTheLargeOneAtTheSingleSet) {
+    Draw("A", "<rect width='200' height='200' fill='red'/><circle r='40' fill='blue'/>", "data-small='0.5'");
+    ASSERT_TRUE(Bake()) << _log;
+    _library.UseSet(PictureSet::x1);
+    const Sprite large = _library.GetSprite("A");
+    _library.UseSet(PictureSet::x2);
+    const Sprite small = _library.GetSprite("A.small");
+    EXPECT_EQ(small.texture, large.texture);
+    EXPECT_EQ(small.uv, large.uv);
+    EXPECT_FALSE(_resources.Exists("Pictures/A.small.x2.0.png"));
+    EXPECT_TRUE(_resources.Exists("Pictures/A.small.x1.0.png"));
+}
+
 TEST_F(BakerTest, SpreadsOverPagesWithoutOverlap) {
     constexpr int Count = 12;
     std::string parts;

@@ -160,8 +160,12 @@ void BakeSet(const std::string& atlasName, std::vector<Edition>& editions, const
 
     Json pageList = Json::array();
     for (size_t i = 0; i < pages.size(); ++i) {
-        const std::string file = fmt::format("{}.{}.{}.png", atlasName, set.name, i);
-        files[file] = EncodePng(pages[i]);
+        std::string bytes = EncodePng(pages[i], PngPacking::Small);
+        // A small picture at the double set often comes out as the large one at the single set.
+        const auto same = std::ranges::find(files, bytes, &BakedFiles::value_type::second);
+        const std::string file =
+            same != files.end() ? same->first : fmt::format("{}.{}.{}.png", atlasName, set.name, i);
+        files.emplace(file, std::move(bytes));
         pageList.push_back({{"file", file}, {"size", {pages[i].width, pages[i].height}}});
     }
     for (Edition& edition : editions)
