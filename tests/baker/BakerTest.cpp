@@ -171,8 +171,8 @@ TEST_F(BakerTest, ASmallPictureAtTheDoubleSetIsTheLargeOneAtTheSingleSet) {
     const Sprite small = _library.GetSprite("A.small");
     EXPECT_EQ(small.texture, large.texture);
     EXPECT_EQ(small.uv, large.uv);
-    EXPECT_FALSE(_resources.Exists("Pictures/A.small.x2.0.png"));
-    EXPECT_TRUE(_resources.Exists("Pictures/A.small.x1.0.png"));
+    EXPECT_FALSE(_resources.Exists("Pictures/A.small.x2.0.webp"));
+    EXPECT_TRUE(_resources.Exists("Pictures/A.small.x1.0.webp"));
 }
 
 TEST_F(BakerTest, SpreadsOverPagesWithoutOverlap) {
@@ -190,7 +190,7 @@ TEST_F(BakerTest, SpreadsOverPagesWithoutOverlap) {
         for (const Vec2& corner : {sprite.rect.min, sprite.rect.max})
             EXPECT_EQ(PixelOf(sprite, corner), (Pixel{i, 0, 0, 255}));
     }
-    EXPECT_TRUE(_resources.Exists("Pictures/Many.x2.1.png"));
+    EXPECT_TRUE(_resources.Exists("Pictures/Many.x2.1.webp"));
 }
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
@@ -203,7 +203,7 @@ TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_THAT(_log, HasSubstr("Baked 1 of 2"));
     EXPECT_THAT(_library.GetSprite("Changed").rect.Size(), IsAt(0.8, 0.8));
     EXPECT_FALSE(_library.Find("Gone"));
-    EXPECT_FALSE(_resources.Exists("Pictures/Gone.x1.0.png"));
+    EXPECT_FALSE(_resources.Exists("Pictures/Gone.x1.0.webp"));
 
     std::filesystem::remove_all(_folder / "out");
     ASSERT_TRUE(Bake());
@@ -233,13 +233,13 @@ TEST_F(BakerTest, DamagedOutputIsAnErrorThatNamesTheFile) {
         Draw(name, "<circle r='10'/>");
     ASSERT_TRUE(Bake());
     _folder.Write("out/Pictures/A.json", R"({"pages": {}, "parts": [{"id": 3}]})");
-    _folder.Write("out/Pictures/B.x2.0.png", "not a picture");
-    std::filesystem::remove(_folder / "out/Pictures/C.x2.0.png");
+    _folder.Write("out/Pictures/B.x2.0.webp", "not a picture");
+    std::filesystem::remove(_folder / "out/Pictures/C.x2.0.webp");
 
     const auto fails = [](const char* words) { return ThrowsMessage<ContentError>(HasSubstr(words)); };
     EXPECT_THAT([&] { _library.FindSprite("A"); }, fails("Pictures/A.json"));
-    EXPECT_THAT([&] { _library.GetSprite("B").texture->TakeChanges(); }, fails("Pictures/B.x2.0.png"));
-    EXPECT_THAT([&] { _library.GetSprite("C"); }, fails("Pictures/C.x2.0.png"));
+    EXPECT_THAT([&] { _library.GetSprite("B").texture->TakeChanges(); }, fails("Pictures/B.x2.0.webp"));
+    EXPECT_THAT([&] { _library.GetSprite("C"); }, fails("Pictures/C.x2.0.webp"));
     EXPECT_THAT([&] { _library.GetSprite("B/wing"); }, fails("B/wing"));
     EXPECT_FALSE(_library.FindSprite("B/wing"));
 }

@@ -3,7 +3,7 @@
 #include "Cutout.h"
 #include "Packer.h"
 #include "engine/base/Json.h"
-#include "engine/pictures/Png.h"
+#include "engine/pictures/Webp.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -160,11 +160,11 @@ void BakeSet(const std::string& atlasName, std::vector<Edition>& editions, const
 
     Json pageList = Json::array();
     for (size_t i = 0; i < pages.size(); ++i) {
-        std::string bytes = EncodePng(pages[i], PngPacking::Small);
+        std::string bytes = EncodeWebp(pages[i]);
         // A small picture at the double set often comes out as the large one at the single set.
         const auto same = std::ranges::find(files, bytes, &BakedFiles::value_type::second);
         const std::string file =
-            same != files.end() ? same->first : fmt::format("{}.{}.{}.png", atlasName, set.name, i);
+            same != files.end() ? same->first : fmt::format("{}.{}.{}.webp", atlasName, set.name, i);
         files.emplace(file, std::move(bytes));
         pageList.push_back({{"file", file}, {"size", {pages[i].width, pages[i].height}}});
     }

@@ -18,7 +18,7 @@ struct Atlas {
 /// The bytes of files, by their path in the output folder.
 using BakedFiles = std::map<std::string, std::string>;
 
-/// Makes the pages, "<atlas>.x1.0.png" and so on, and a manifest "<picture>.json" for each picture.
+/// Makes the pages, "<atlas>.x1.0.webp" and so on, and a manifest "<picture>.json" for each picture.
 /// The engine's Picture.h describes the manifest.
 BakedFiles Bake(const Atlas& atlas, Workers& workers);
 

@@ -93,7 +93,8 @@ private:
 
     void RemoveStaleOutput() const {
         for (const fs::path& file : FilesUnder(_output))
-            if (!_delivered.contains(file) && (file.extension() == ".png" || file.extension() == ".json"))
+            if (!_delivered.contains(file) &&
+                (file.extension() == ".webp" || file.extension() == ".png" || file.extension() == ".json"))
                 fs::remove(_output / file);
     }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/pictures/Png.h"
+#include "engine/pictures/Webp.h"
 
 #include <fmt/core.h>
 
@@ -89,7 +90,8 @@ std::shared_ptr<Texture> PictureLibrary::TextureOf(const Picture::Frame& frame) 
     if (!frame.pageFile && !_resources.Exists(frame.page))
         throw ContentError(fmt::format("{} is missing", frame.page));
     texture = std::make_shared<Texture>([&resources = _resources, path = frame.page, file = frame.pageFile] {
-        return DecodePng(file ? *file : resources.Read(path), path);
+        const std::string bytes = file ? *file : resources.Read(path);
+        return IsWebp(bytes) ? DecodeWebp(bytes, path) : DecodePng(bytes, path);
     });
     page = {texture, frame.pageBytes};
     return texture;

@@ -10,13 +10,7 @@ namespace wisp {
 /// Throws a ContentError that names `source` when the bytes are not a PNG, or one too large for a texture.
 Image DecodePng(std::string_view bytes, std::string_view source);
 
-enum class PngPacking {
-    Fast,
-    /// Several times slower. Unfiltered rows suit flat colours best.
-    Small
-};
-
-/// The bytes of a PNG file.
-std::string EncodePng(const Image& image, PngPacking packing = PngPacking::Fast);
+/// The bytes of a PNG file; speed counts for more than size.
+std::string EncodePng(const Image& image);
 
 } // namespace wisp

@@ -16,12 +16,9 @@ Image EveryShadeAtEveryAlpha() {
     return image;
 }
 
-TEST(Png, PremultipliedPixelsSurviveTheRoundTripEitherWay) {
+TEST(Png, PremultipliedPixelsSurviveTheRoundTrip) {
     const Image image = EveryShadeAtEveryAlpha();
-    for (const PngPacking packing : {PngPacking::Fast, PngPacking::Small})
-        EXPECT_TRUE(DecodePng(EncodePng(image, packing), "test").pixels == image.pixels);
-    const Image odd{3, 2, {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 0, 0, 0, 0, 10, 0, 20, 40, 9, 9, 9, 9}};
-    EXPECT_TRUE(DecodePng(EncodePng(odd, PngPacking::Small), "test").pixels == odd.pixels);
+    EXPECT_TRUE(DecodePng(EncodePng(image), "test").pixels == image.pixels);
 }
 
 TEST(Png, RefusesWhatIsCutShortOrHuge) {
