@@ -58,7 +58,7 @@ Engine::Engine(const EngineSetup& setup) : _all(std::make_unique<Subsystems>(set
     all.screen.Resize(setup.options.width, setup.options.height);
     all.Bind(all.settings, all.application, all.preferences, all.mixer, all.http, all.dispatcher, all.screen,
              all.cameras, all.physics, all.input, all.pictures, all.fonts, all.renderer);
-    all.Bind<IPictureBuilder>(all.pictures);
+    all.Bind<IPictureBuilder, ISpriteLibrary>(all.pictures, all.pictures);
     if (setup.video)
         all.Bind(*setup.video);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Container.h"
 #include "engine/core/Node.h"
-#include "engine/pictures/PictureLibrary.h"
 
 namespace wisp {
 
@@ -11,11 +10,10 @@ void Read(const Node& node, Sprite& sprite) {
         sprite = {};
         return;
     }
-    auto& pictures = node.Services().Resolve<PictureLibrary>();
-    const PictureLibrary::Entry entry = pictures.Find(node.Text());
-    if (!entry)
+    Sprite found = node.Services().Resolve<ISpriteLibrary>().FindSprite(node.Text());
+    if (found.name.empty())
         node.Fail("there is no sprite \"" + node.Text() + '"');
-    sprite = pictures.SpriteOf(entry);
+    sprite = std::move(found);
 }
 
 } // namespace wisp

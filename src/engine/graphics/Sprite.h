@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace wisp {
 
@@ -33,6 +34,14 @@ struct Sprite {
     float atlasScale = 1;
 
     explicit operator bool() const { return texture != nullptr; }
+};
+
+/// Where sprites are found by their names. Bound in the app's container, for reading sprite fields.
+class ISpriteLibrary {
+public:
+    virtual ~ISpriteLibrary() = default;
+    /// A sprite without a name where there is none of that name.
+    virtual Sprite FindSprite(std::string_view name) = 0;
 };
 
 /// A sprite is authored by its name, "GUI/Kit/close", or as null.

@@ -16,7 +16,7 @@ class Resources;
 ///
 /// Find... gives nothing for an unknown name, where Get... throws a ContentError. Both throw for a
 /// damaged file.
-class PictureLibrary : public IPictureBuilder {
+class PictureLibrary : public IPictureBuilder, public ISpriteLibrary {
 public:
     /// A part of a picture: its root, where the name was the picture's own.
     struct Entry {
@@ -37,7 +37,7 @@ public:
 
     /// The part's own shapes, without its children. A marker or a bare group gives a sprite with a name
     /// but no texture.
-    Sprite FindSprite(std::string_view name);
+    Sprite FindSprite(std::string_view name) override;
     Sprite GetSprite(std::string_view name);
     Sprite SpriteOf(Entry entry) { return SpriteOf(entry, _set); }
     Sprite SpriteOf(Entry entry, PictureSet set);
