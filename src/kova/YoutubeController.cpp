@@ -6,7 +6,7 @@
 #include "framework/neighbours/ILocalizationController.h"
 #include "framework/neighbours/IParentalControl.h"
 #include "kova/KovaDataHolder.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 
 namespace wisp {
 
@@ -34,7 +34,7 @@ std::string YoutubeController::GetChannelUrl() const {
 }
 
 void YoutubeController::OpenChannel() {
-    if (const std::string url = GetChannelUrl(); Kova::Utils::IsSafeLink(url))
+    if (const std::string url = GetChannelUrl(); Kova::ServerInput::IsSafeLink(url))
         _urlOpener->OpenURL(url);
 }
 

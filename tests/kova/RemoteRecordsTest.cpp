@@ -1,6 +1,6 @@
 #include "engine/time/Clock.h"
 #include "kova/KovaDataHolder.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/loading/LoadPaths.h"
 
 #include <gmock/gmock.h>
@@ -100,10 +100,10 @@ TEST(LoadPaths, RefuseAServersTextThatIsNotOneName) {
 
 TEST(KovaUtils, OnlyWebAndStoreLinksAreSafe) {
     for (const char* url : {"https://a.example", "HTTP://a.example", "market://details?id=a.b"})
-        EXPECT_TRUE(Kova::Utils::IsSafeLink(url)) << url;
+        EXPECT_TRUE(Kova::ServerInput::IsSafeLink(url)) << url;
     for (const char* url :
          {"", "https", "file:///etc/passwd", "mailto:a@b?x=https://", " https://a", "https://a\nb"})
-        EXPECT_FALSE(Kova::Utils::IsSafeLink(url)) << url;
+        EXPECT_FALSE(Kova::ServerInput::IsSafeLink(url)) << url;
 }
 
 } // namespace

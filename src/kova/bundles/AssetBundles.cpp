@@ -8,7 +8,7 @@
 #include "framework/neighbours/IAssetBundleHolder.h"
 #include "framework/neighbours/ILocalizationController.h"
 #include "kova/KovaDataHolder.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/bundles/AssetBundlesLoader.h"
 
 namespace wisp {
@@ -151,7 +151,7 @@ Object* EventAssetBundle::LoadEventTemplate(std::string_view templateId, Object&
     const std::string file = fmt::format("{}.json", templateId);
     try {
         if (const std::optional<std::string> text = LoadAsset(file);
-            text && Kova::Utils::IsModestJson(*text)) {
+            text && Kova::ServerInput::IsModestJson(*text)) {
             const Node tree = Node::Parse(*text, file);
             CheckDownloaded(tree);
             return &parent.Services().Instantiate(tree, &parent);
@@ -180,7 +180,8 @@ void EventAssetBundle::InitInner() {
     const std::vector<EventData>& events = _dataHolder->AppInfoData()->eventsData.events;
     const auto current = std::ranges::find_if(events, [&clock = Time()](const EventData& event) {
         return event.startDate.By(clock).seconds < clock.Wall() &&
-               clock.Wall() < event.endDate.By(clock).seconds && Kova::Utils::IsSafeSegment(event.eventId);
+               clock.Wall() < event.endDate.By(clock).seconds &&
+               Kova::ServerInput::IsSafeSegment(event.eventId);
     });
     if (current == events.end())
         return;

@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Service.h"
 #include "framework/core/FileManager.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/loading/KovaWebLoader.h"
 #include "kova/loading/LoadPaths.h"
 
@@ -69,7 +69,7 @@ private:
 
     void ProcessJson(const HttpResponse& response) {
         const std::optional<T> data =
-            Kova::Utils::IsModestJson(response.body) ? TryParseJson<T>(response.body) : std::nullopt;
+            Kova::ServerInput::IsModestJson(response.body) ? TryParseJson<T>(response.body) : std::nullopt;
         if (data)
             Save(data);
         else

@@ -2,7 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "framework/core/FileManager.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/data/AssetBundlesData.h"
 #include "kova/loading/LoadPaths.h"
 
@@ -32,7 +32,7 @@ void AssetBundleStore::Describe(Fields& fields) {
 }
 
 bool AssetBundleStore::CanKeep(const AssetBundleData& bundle) {
-    return Kova::Utils::IsSafeSegment(bundle.name) && bundle.hash.size() == HashDigits &&
+    return Kova::ServerInput::IsSafeSegment(bundle.name) && bundle.hash.size() == HashDigits &&
            bundle.hash.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
@@ -56,7 +56,7 @@ void AssetBundleStore::Get(const HttpRequest& request, const AssetBundleData& bu
 }
 
 void AssetBundleStore::ClearAllCachedVersions(std::string_view bundleName) {
-    if (!Kova::Utils::IsSafeSegment(bundleName))
+    if (!Kova::ServerInput::IsSafeSegment(bundleName))
         return;
     std::error_code ignored;
     std::filesystem::remove_all(_files->CacheFolderPath() / FolderOf(bundleName), ignored);

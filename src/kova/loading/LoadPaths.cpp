@@ -1,6 +1,6 @@
 #include "kova/loading/LoadPaths.h"
 
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 
 #include <fmt/core.h>
 
@@ -8,7 +8,7 @@ namespace wisp {
 
 namespace {
 
-using Kova::Utils::IsSafeSegment;
+using Kova::ServerInput::IsSafeSegment;
 
 bool IsSafeOrEmpty(std::string_view text) {
     return text.empty() || IsSafeSegment(text);

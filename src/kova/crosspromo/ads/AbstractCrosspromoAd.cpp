@@ -5,7 +5,7 @@
 #include "framework/neighbours/ICrosspromoEvents.h"
 #include "framework/neighbours/IParentalControl.h"
 #include "framework/util/StringExtensions.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/crosspromo/CrosspromoController.h"
 #include "kova/crosspromo/ads/CrosspromoAdTypes.h"
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"
@@ -52,7 +52,7 @@ bool AbstractCrosspromoAd::IsOwn(wisp::AdType adType, wisp::MediationNetwork med
 
 bool AbstractCrosspromoAd::IsLoadedApp(std::string_view bundleId, std::string_view languageCode) const {
     const Kova::AppInfoData* appInfo = _loadManager->GetAppInfo(bundleId);
-    return appInfo && Kova::Utils::IsSafeLink(appInfo->commonInfo.storeUrl) &&
+    return appInfo && Kova::ServerInput::IsSafeLink(appInfo->commonInfo.storeUrl) &&
            _kind.HasCreatives(*appInfo, languageCode);
 }
 
@@ -75,7 +75,7 @@ void AbstractCrosspromoAd::ClickHandler() {
 }
 
 bool AbstractCrosspromoAd::Transition(const std::string& url) {
-    if (!Kova::Utils::IsSafeLink(url))
+    if (!Kova::ServerInput::IsSafeLink(url))
         return false;
     if (_baseEvents)
         _baseEvents->ClickAd(AnalyticsAdType());

@@ -1,7 +1,7 @@
 #include "kova/crosspromo/downloads/AppInfosLoader.h"
 
 #include "kova/KovaDataHolder.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/loading/KovaLoadersFactory.h"
 
 namespace wisp {
@@ -22,7 +22,7 @@ void AppInfosLoader::AddToQueue(std::span<const std::string> bundleIds) {
 
 bool AppInfosLoader::LoadOperation(const AppInfoLoadOperation& operation) {
     const std::string categoryId = _dataHolder->CategoryOf(operation.bundleId);
-    if (categoryId.empty() || !Kova::Utils::IsSafeSegment(operation.bundleId))
+    if (categoryId.empty() || !Kova::ServerInput::IsSafeSegment(operation.bundleId))
         return false;
     const auto loader = _loadersFactory->CreateCrosspromoAppInfoDataRuntimeLoader(
         _dataHolder->Platform(), {this, &AppInfosLoader::OnAnswer}, categoryId, operation.bundleId,

@@ -6,7 +6,7 @@
 #include "engine/pictures/Png.h"
 #include "framework/neighbours/ILocalizationController.h"
 #include "kova/KovaDataHolder.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/crosspromo/downloads/AppInfosLoader.h"
 #include "kova/crosspromo/downloads/ResourcesLoader.h"
 #include "kova/loading/KovaLoadersFactory.h"
@@ -113,7 +113,7 @@ void CrosspromoLoadManager::OnLanguageChange() {
 }
 
 void CrosspromoLoadManager::OnAppInfoLoaded(const Kova::AppInfoData& appInfo) {
-    if (!Kova::Utils::IsSafeSegment(appInfo.commonInfo.bundleId))
+    if (!Kova::ServerInput::IsSafeSegment(appInfo.commonInfo.bundleId))
         return;
     _appsInfoData[appInfo.commonInfo.bundleId] = appInfo;
     _resourcesLoader->AddToQueue(appInfo, _localizationController->CurrentRawLanguageCode());

@@ -8,7 +8,7 @@
 #include "framework/neighbours/IMonetizationController.h"
 #include "framework/neighbours/IParentalControl.h"
 #include "kova/KovaDataHolder.h"
-#include "kova/Utils.h"
+#include "kova/ServerInput.h"
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"
 #include "kova/crosspromo/icons/CrosspromoIconDebugMode.h"
 
@@ -80,8 +80,8 @@ void IconAd::Click() {
     if (_counters)
         _counters->Click();
 
-    const std::string url = Kova::Utils::IsSafeLink(_specialLink) ? _specialLink : _storeUrl;
-    if (!Kova::Utils::IsSafeLink(url))
+    const std::string url = Kova::ServerInput::IsSafeLink(_specialLink) ? _specialLink : _storeUrl;
+    if (!Kova::ServerInput::IsSafeLink(url))
         return;
     // The gift lies on the canvas, where it would cover a popup.
     const auto showMode = _iconType == CrosspromoIconType::Big
