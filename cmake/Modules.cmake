@@ -20,6 +20,26 @@ function(wisp_module name)
     # A program gets the objects of every module below it, not only of those that it names.
     target_sources(wisp_${name} INTERFACE
         "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:wisp_${name}>>")
+
+    # For the check that includes point down.
+    list(TRANSFORM ARG_USES REPLACE "^wisp_" "")
+    string(JOIN " " uses ${ARG_USES})
+    string(CONCAT record "list(APPEND modules ${name})\n"
+        "set(module_folder_${name} \"${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}\")\n"
+        "set(module_uses_${name} ${uses})\n")
+    set_property(GLOBAL APPEND_STRING PROPERTY WISP_MODULES "${record}")
+endfunction()
+
+# wisp_include_check()
+#
+# The test that each module includes only the headers of itself and of the modules below it, and that the
+# engine's folders include in the order of cmake/CheckIncludes.cmake.
+function(wisp_include_check)
+    get_property(modules GLOBAL PROPERTY WISP_MODULES)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Modules.cmake CONTENT "${modules}")
+    add_test(NAME Structure.IncludesPointDown
+        COMMAND ${CMAKE_COMMAND} -DMODULES=${PROJECT_BINARY_DIR}/Modules.cmake
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
 endfunction()
 
 # wisp_tests(NAME [USES modules...] [LIBRARIES libraries...])
