@@ -29,6 +29,13 @@ constexpr float ZoomTime = 0.5f;
 
 void LocationSuperEventZone::Describe(Fields& fields) {
     fields.Injected(_locationController).Injected(_locationCamera).Injected(_popupManager);
+    fields.Injected(_soundManager).Injected(_voiceManager);
+}
+
+void LocationSuperEventZone::Completed() {
+    _isCompleted = true;
+    _activated = false;
+    Start(Close());
 }
 
 Tween LocationSuperEventZone::ScrollHere() {
@@ -45,11 +52,10 @@ Tween LocationSuperEventZone::DrawBack() {
     return CloseUp(LocationCamera::DefaultZoomValue, 0);
 }
 
-bool LocationSuperEventZone::IsTipDue(float& timer, float seconds) const {
-    timer += Time().Delta();
-    if (timer < seconds)
+bool LocationSuperEventZone::IsTipDue(float seconds) {
+    if (!_activated || (_waitForTipTimer += Time().Delta()) < seconds)
         return false;
-    timer = 0;
+    _waitForTipTimer = 0;
     return !_popupManager->IsAnyPopupsOpened();
 }
 

@@ -10,6 +10,8 @@ namespace wisp {
 
 class AppTimeCounterService;
 class IContentService;
+class ISoundManager;
+class IVoiceManager;
 class LevelChanger;
 class LocationCamera;
 class LocationController;
@@ -35,18 +37,26 @@ public:
     virtual void Init() = 0;
 
 protected:
-    /// Its task is done.
-    virtual void Completed() { _isCompleted = true; }
+    /// Its task is done: it gives no more tips, and closes.
+    void Completed();
+    /// Its exit animation, which ends in ZoneCompleteEvent.
+    virtual Routine Close() = 0;
     void ZoneCompleteEvent() { OnZoneComplete(); }
-    /// Runs the timer on by a frame. True each time it comes round with no popup in the way.
-    bool IsTipDue(float& timer, float seconds) const;
+    /// Runs the tip timer on by a frame while the zone is played. True each time it comes round with no
+    /// popup in the way.
+    bool IsTipDue(float seconds);
     Tween ScrollHere();
     Tween CloseUp(float zoom, float height);
     Tween DrawBack();
 
     LocationController* _locationController = nullptr;
     LocationCamera* _locationCamera = nullptr;
+    ISoundManager* _soundManager = nullptr;
+    IVoiceManager* _voiceManager = nullptr;
     bool _isCompleted = false;
+    /// It is being played, and gives tips.
+    bool _activated = false;
+    float _waitForTipTimer = 0;
 
 private:
     PopupManager* _popupManager = nullptr;

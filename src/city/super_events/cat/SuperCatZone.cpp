@@ -88,7 +88,6 @@ void SuperCatDragObject::OnTargetPlace(SuperCatDragTarget& target) {
 
 void SuperCatZone::Describe(Fields& fields) {
     LocationSuperEventZone::Describe(fields);
-    fields.Injected(_soundManager).Injected(_voiceManager);
     fields.Required("targets", _targets)
         .Required("posters", _posters)
         .Required("characterSprites", _characterSprites)
@@ -129,12 +128,6 @@ void SuperCatZone::CompletePlacing(SuperCatDragTarget& target, SuperCatDragObjec
     _winFX->Play();
 }
 
-void SuperCatZone::Completed() {
-    LocationSuperEventZone::Completed();
-    _activated = false;
-    Start(Close());
-}
-
 Routine SuperCatZone::Close() {
     _poofFX->Play();
     _characterSprites->SetAlpha(0, FadeSeconds);
@@ -144,7 +137,7 @@ Routine SuperCatZone::Close() {
 }
 
 void SuperCatZone::FrameUpdate() {
-    if (_activated && IsTipDue(_waitForTipTimer, WaitForTipTime))
+    if (IsTipDue(WaitForTipTime))
         ShowTip();
 }
 

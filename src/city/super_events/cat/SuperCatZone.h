@@ -8,7 +8,6 @@ namespace wisp {
 class Collider;
 class FadeGroup;
 class ISoundManager;
-class IVoiceManager;
 class ParticleSystem;
 class Renderer;
 class SuperCatDragObject;
@@ -60,14 +59,10 @@ public:
 
 private:
     void FrameUpdate() override;
-    void Completed() override;
-
     Routine Open();
-    Routine Close();
+    Routine Close() override;
     void ShowTip();
 
-    ISoundManager* _soundManager = nullptr;
-    IVoiceManager* _voiceManager = nullptr;
     /// The places that are still free.
     std::vector<Handle<SuperCatDragTarget>> _targets;
     /// The posters that are not up yet.
@@ -75,9 +70,6 @@ private:
     Handle<FadeGroup> _characterSprites;
     Handle<ParticleSystem> _poofFX;
     Handle<ParticleSystem> _winFX;
-
-    bool _activated = false;
-    float _waitForTipTimer = 0;
 };
 
 } // namespace wisp

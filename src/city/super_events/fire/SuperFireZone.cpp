@@ -119,7 +119,6 @@ void SuperFireDragObject::SetWater(bool running) {
 
 void SuperFireZone::Describe(Fields& fields) {
     LocationSuperEventZone::Describe(fields);
-    fields.Injected(_soundManager).Injected(_voiceManager);
     fields.Required("fires", _fires)
         .Required("hose", _hose)
         .Required("characterSprites", _characterSprites)
@@ -168,11 +167,6 @@ void SuperFireZone::Encourage() {
         _voiceManager->PlayRightWrongVoice("superEvent_fire_goodActionLast");
 }
 
-void SuperFireZone::Completed() {
-    LocationSuperEventZone::Completed();
-    Start(Close());
-}
-
 Routine SuperFireZone::Close() {
     _poofFX->Play();
     _hose->Completed();
@@ -183,7 +177,7 @@ Routine SuperFireZone::Close() {
 }
 
 void SuperFireZone::FrameUpdate() {
-    if (_activated && !_isCompleted && IsTipDue(_waitForTipTimer, WaitForTipTime) && !_fires.empty())
+    if (!_isCompleted && IsTipDue(WaitForTipTime) && !_fires.empty())
         _hose->Phantom()->Show(GetTransform(), Rng().Pick(_fires)->GetTransform(), PhantomSpeed);
 }
 

@@ -84,13 +84,10 @@ public:
 
 private:
     void FrameUpdate() override;
-    void Completed() override;
     Routine Open();
-    Routine Close();
+    Routine Close() override;
     void Encourage();
 
-    ISoundManager* _soundManager = nullptr;
-    IVoiceManager* _voiceManager = nullptr;
     /// Those that still burn.
     std::vector<Handle<SuperFireDragTarget>> _fires;
     Handle<SuperFireDragObject> _hose;
@@ -99,8 +96,6 @@ private:
     bool _orrinPhrase = false;
     Zone _zone = Zone::zone1;
     Handle<ParticleSystem> _poofFX;
-    bool _activated = false;
-    float _waitForTipTimer = 0;
 };
 
 } // namespace wisp

@@ -52,7 +52,6 @@ void SuperStormClickObject::JumpnShakeTutor() {
 
 void SuperStormZone::Describe(Fields& fields) {
     LocationSuperEventZone::Describe(fields);
-    fields.Injected(_soundManager).Injected(_voiceManager);
     fields.Required("targets", _targets)
         .Required("brisa", _brisa)
         .Required("actionFX", _actionFX)
@@ -105,12 +104,6 @@ void SuperStormZone::CompletePlacing(SuperStormClickObject& cargo) {
     }
 }
 
-void SuperStormZone::Completed() {
-    LocationSuperEventZone::Completed();
-    _activated = false;
-    Start(Close());
-}
-
 Routine SuperStormZone::Close() {
     _brisa->MoveBrisaOut();
     co_await Seconds(ClosingPause);
@@ -119,7 +112,7 @@ Routine SuperStormZone::Close() {
 }
 
 void SuperStormZone::FrameUpdate() {
-    if (_activated && IsTipDue(_waitForTipTimer, WaitForTipTime))
+    if (IsTipDue(WaitForTipTime))
         _voiceManager->PlayTutorialVoice("v_t_superEventStormTapCargo");
 }
 

@@ -5,7 +5,6 @@
 
 namespace wisp {
 
-class IVoiceManager;
 class ParticleSystem;
 class SuperStormBrisa;
 class SuperStormZone;
@@ -44,20 +43,15 @@ public:
 
 private:
     void FrameUpdate() override;
-    void Completed() override;
     Routine Open();
     Routine Lift(Handle<SuperStormClickObject> cargo);
-    Routine Close();
+    Routine Close() override;
 
-    ISoundManager* _soundManager = nullptr;
-    IVoiceManager* _voiceManager = nullptr;
     /// The cargo that is still to be lifted.
     std::vector<Handle<SuperStormClickObject>> _targets;
     Handle<SuperStormBrisa> _brisa;
     Handle<ParticleSystem> _actionFX;
     Handle<ParticleSystem> _winFX;
-    float _waitForTipTimer = 0;
-    bool _activated = false;
     bool _workInProgress = false;
 };
 
