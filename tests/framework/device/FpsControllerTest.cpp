@@ -1,6 +1,6 @@
 #include "framework/device/FpsController.h"
 #include "engine/graphics/Screen.h"
-#include "framework/device/PlatformHooks.h"
+#include "framework/device/ScreenNeverSleep.h"
 #include "framework/scenes/LevelChanger.h"
 #include "support/Stage.h"
 #include "support/TestGame.h"
