@@ -11,6 +11,8 @@
 #include "city/street/LocationScrollableArea.h"
 #include "engine/core/Core.h"
 #include "framework/device/AppTimeCounterService.h"
+#include "framework/neighbours/ISoundManager.h"
+#include "framework/neighbours/IVoiceManager.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "services/analytics/WispEventsSender.h"
 
@@ -36,6 +38,17 @@ void LocationSuperEventZone::Completed() {
     _isCompleted = true;
     _activated = false;
     Start(Close());
+}
+
+bool LocationSuperEventZone::TaskDone(bool last) {
+    _waitForTipTimer = 0;
+    if (!last) {
+        _soundManager->PlaySfx("s_goodTap");
+        return false;
+    }
+    Completed();
+    _voiceManager->PlayRightWrongVoice("goodAction2");
+    return true;
 }
 
 Tween LocationSuperEventZone::ScrollHere() {

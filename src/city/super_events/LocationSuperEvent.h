@@ -41,6 +41,8 @@ protected:
     void Completed();
     /// Its exit animation, which ends in ZoneCompleteEvent.
     virtual Routine Close() = 0;
+    /// Cheers a task that is done, or completes the zone with praise after its last. True for the last.
+    bool TaskDone(bool last);
     void ZoneCompleteEvent() { OnZoneComplete(); }
     /// Runs the tip timer on by a frame while the zone is played. True each time it comes round with no
     /// popup in the way.

@@ -117,13 +117,7 @@ void SuperCatZone::CompletePlacing(SuperCatDragTarget& target, SuperCatDragObjec
         std::erase(_posters, &poster) == 0)
         return;
     std::erase(_targets, &target);
-    _waitForTipTimer = 0;
-    if (_targets.empty()) {
-        Completed();
-        _voiceManager->PlayRightWrongVoice("goodAction2");
-    } else {
-        _soundManager->PlaySfx("s_goodTap");
-    }
+    TaskDone(_targets.empty());
     _winFX->GetTransform().SetPosition({Vec2(target.GetTransform().Position()), WinEffectDepth});
     _winFX->Play();
 }

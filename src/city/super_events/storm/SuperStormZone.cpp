@@ -3,7 +3,6 @@
 #include "city/super_events/storm/SuperStormBrisa.h"
 #include "engine/core/Core.h"
 #include "engine/effects/ParticleSystem.h"
-#include "framework/neighbours/ISoundManager.h"
 #include "framework/neighbours/IVoiceManager.h"
 
 namespace wisp {
@@ -93,15 +92,9 @@ void SuperStormZone::CompletePlacing(SuperStormClickObject& cargo) {
     if (_isCompleted)
         return;
     _workInProgress = false;
-    _waitForTipTimer = 0;
     std::erase(_targets, &cargo);
-    if (_targets.empty()) {
-        Completed();
-        _voiceManager->PlayRightWrongVoice("goodAction2");
-    } else {
-        _soundManager->PlaySfx("s_goodTap");
+    if (!TaskDone(_targets.empty()))
         _winFX->Play();
-    }
 }
 
 Routine SuperStormZone::Close() {
