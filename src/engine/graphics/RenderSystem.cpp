@@ -18,9 +18,9 @@ const DrawList& RenderSystem::BuildFrame() {
     _items.clear();
     for (const Object* root : _world.Roots())
         Collect(*root, std::nullopt, 1);
-    std::ranges::sort(_items, {}, [](const Item& item) {
-        return std::tuple(item.sortingOrder, -item.z, item.placeInTree);
-    });
+    // Ties keep the order of the tree.
+    std::ranges::stable_sort(_items, {},
+                             [](const Item& item) { return std::pair(item.sortingOrder, -item.z); });
 
     const std::vector<Camera*> cameras = _cameras.TopFirst();
     _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.back()->Background());
@@ -46,18 +46,42 @@ void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled())
             continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+        switch (KindOf(*component)) {
+        case Kind::Renderer: {
+            auto* renderer = static_cast<Renderer*>(component.get());
             _items.push_back({renderer->SortingOrder(), object.GetTransform().Position().z, _items.size(),
                               renderer, MaskOf(object.GetLayer()), clip, 1});
-        else if (typeid(*component) == typeid(Clip))
+            break;
+        }
+        case Kind::Clip:
             clipOfChildren = static_cast<const Clip&>(*component).Within(clip);
-        else if (typeid(*component) == typeid(CanvasGroup))
+            break;
+        case Kind::CanvasGroup:
             opacity *= static_cast<const CanvasGroup&>(*component).Alpha();
+            break;
+        case Kind::Other:
+            break;
+        }
     }
     for (Item& item : _items | std::views::drop(firstItem))
         item.opacity = opacity;
     for (const auto& child : object.Children())
         Collect(*child, clipOfChildren, opacity);
+}
+
+RenderSystem::Kind RenderSystem::KindOf(const Component& component) {
+    // Asked for every component in every frame, so each type is looked at only once.
+    const std::type_info& type = typeid(component);
+    const auto [known, added] = _kinds.try_emplace(&type, Kind::Other);
+    if (added) {
+        if (dynamic_cast<const Renderer*>(&component))
+            known->second = Kind::Renderer;
+        else if (type == typeid(Clip))
+            known->second = Kind::Clip;
+        else if (type == typeid(CanvasGroup))
+            known->second = Kind::CanvasGroup;
+    }
+    return known->second;
 }
 
 } // namespace wisp

@@ -3,9 +3,13 @@
 #include "engine/core/Layer.h"
 #include "engine/graphics/DrawList.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace wisp {
 
 class Cameras;
+class Component;
 class Object;
 class Renderer;
 class World;
@@ -19,6 +23,8 @@ public:
     const DrawList& BuildFrame();
 
 private:
+    enum class Kind { Renderer, Clip, CanvasGroup, Other };
+
     struct Item {
         int sortingOrder;
         float z;
@@ -30,10 +36,12 @@ private:
     };
 
     void Collect(const Object& object, const std::optional<Rect>& clip, float opacity);
+    Kind KindOf(const Component& component);
 
     const World& _world;
     const Cameras& _cameras;
     std::vector<Item> _items;
+    std::unordered_map<const std::type_info*, Kind> _kinds;
     DrawList _list;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/base/Image.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -51,13 +52,20 @@ public:
 
     Filter GetFilter() const { return _filter; }
 
-    /// For the device, which asks before each use.
+    /// For the device, which asks before each use. Waits for a load that has begun ahead.
     Changes TakeChanges();
+    /// Runs the loader on a thread of its own, if there is one to run; its pixels then join the changes.
+    void LoadAhead();
+    /// Whether a loader is still to be run, or running.
+    bool IsLoading() const { return _loader || _loading.valid(); }
+    /// Whether the changes can be taken without waiting for a loader.
+    bool IsLoaded() const;
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
 
 private:
     Filter _filter;
     Loader _loader;
+    std::future<Image> _loading;
     Changes _changes;
     std::unique_ptr<DeviceCopy> _deviceCopy;
 };

@@ -8,39 +8,125 @@
 #include "engine/graphics/Texture.h"
 #include "engine/video/IVideoDecoder.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <variant>
+
 namespace wisp {
 
 WISP_COMPONENT(VideoPlayer);
+
+namespace {
+
+/// Decodes pictures on a thread of its own. The frame asks for the picture of the time that it draws, and
+/// then for the one that it expects to draw next, which is then decoded while the game goes on.
+class PictureAhead {
+public:
+    /// A picture, nothing when it is the one given last, or why the video cannot go on.
+    using Result = std::variant<std::optional<Image>, std::string>;
+
+    explicit PictureAhead(IVideo& video)
+        : _video(video), _thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    ~PictureAhead() {
+        _thread.request_stop();
+        _changed.notify_all();
+    }
+
+    /// The picture of that time, waiting for it if it is not decoded yet.
+    Result Take(double seconds) {
+        std::unique_lock lock(_mutex);
+        if (_asked != seconds || (!_busy && !_result))
+            Ask(lock, seconds);
+        _changed.wait(lock, [this] { return _result.has_value(); });
+        return *std::exchange(_result, std::nullopt);
+    }
+
+    /// Starts decoding the picture of that time.
+    void Prepare(double seconds) {
+        std::unique_lock lock(_mutex);
+        Ask(lock, seconds);
+    }
+
+private:
+    void Ask(std::unique_lock<std::mutex>& lock, double seconds) {
+        // A picture decoded for nothing must still be waited for: the decoder does one thing at a time.
+        _changed.wait(lock, [this] { return !_busy; });
+        _asked = seconds;
+        _result.reset();
+        _busy = true;
+        _changed.notify_all();
+    }
+
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_changed.wait(lock, stop, [this] { return _busy && !_result; })) {
+            const double seconds = *_asked;
+            lock.unlock();
+            Result result;
+            try {
+                result = _video.PictureAt(seconds);
+            } catch (const VideoError& error) {
+                result = std::string(error.what());
+            }
+            lock.lock();
+            _result = std::move(result);
+            _busy = false;
+            _changed.notify_all();
+        }
+    }
+
+    IVideo& _video;
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::optional<double> _asked;
+    std::optional<Result> _result;
+    bool _busy = false;
+    // Last, so that it stops before the rest goes.
+    std::jthread _thread;
+};
+
+} // namespace
 
 /// What exists only while a file is prepared. At rest its picture stays, and the decoder is closed.
 struct VideoPlayer::Session {
     /// The first picture is decoded at once, to find out whether the file can be played at all.
     explicit Session(std::unique_ptr<IVideo> opened)
         : video(std::move(opened)), facts(video->GetFacts()),
-          texture(video->PictureAt(0).value(), Texture::Filter::Linear) {}
+          texture(video->PictureAt(0).value(), Texture::Filter::Linear),
+          ahead(std::make_unique<PictureAhead>(*video)) {}
 
     void Reopen(std::unique_ptr<IVideo> opened) {
+        ahead.reset();
         video = std::move(opened);
         facts = video->GetFacts();
         texture.Update(video->PictureAt(0).value());
+        ahead = std::make_unique<PictureAhead>(*video);
         frozen = false;
     }
 
     void Rest() {
+        ahead.reset();
         video.reset();
         sound.reset();
         time = 0;
     }
 
     /// Damage further in only freezes the picture: drawing must not change how the game goes.
-    void UpdateTexture() {
-        try {
-            if (auto picture = frozen || !video ? std::nullopt : video->PictureAt(time))
-                texture.Update(std::move(*picture));
-        } catch (const VideoError& error) {
-            LogError("{}", error.what());
+    void UpdateTexture(double next) {
+        if (frozen || !ahead)
+            return;
+        PictureAhead::Result result = ahead->Take(time);
+        if (auto* error = std::get_if<std::string>(&result)) {
+            LogError("{}", *error);
             frozen = true;
+            return;
         }
+        if (auto& picture = std::get<std::optional<Image>>(result))
+            texture.Update(std::move(*picture));
+        ahead->Prepare(next);
     }
 
     std::unique_ptr<IVideo> video;
@@ -49,6 +135,8 @@ struct VideoPlayer::Session {
     std::unique_ptr<Playback> sound;
     double time = 0;
     bool frozen = false;
+    /// Goes before the video that it decodes.
+    std::unique_ptr<PictureAhead> ahead;
 };
 
 VideoPlayer::VideoPlayer() = default;
@@ -204,7 +292,9 @@ Rect VideoPlayer::LocalBounds() const {
 void VideoPlayer::Draw(DrawList& list) {
     if (!_session || _pictureHidden || Alpha() <= 0 || !Bounds().Overlaps(list.Visible()))
         return;
-    _session->UpdateTexture();
+    // Playing on, the next frame most likely shows the picture one step later.
+    const double next = _session->time + (_playing ? Time().UnscaledDelta() : 0);
+    _session->UpdateTexture(next);
     list.Add(LocalBounds(), {{0, 0}, {1, 1}}, GetTransform().ToWorld(), GetColor(),
              {.texture = &_session->texture, .opaque = true});
 }

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace wisp {
 namespace {
 
@@ -85,19 +88,40 @@ TEST_F(GlDeviceTest, DrawsTexturesUprightAndFollowsTheirUpdates) {
     EXPECT_THAT(At(10, 10), IsAbout(White));
 }
 
-TEST_F(GlDeviceTest, LoadsEachTextureOnceAndOfThoseOutOfSightOneAFrame) {
-    int loads = 0;
-    const auto load = [&] { return ++loads, Filled(Red); };
+TEST_F(GlDeviceTest, LoadsEachTextureOnceElsewhereAndOfThoseOutOfSightTakesOneAFrame) {
+    std::atomic<int> loads = 0;
+    std::atomic<bool> loadedHere = false;
+    const auto load = [&, drawing = std::this_thread::get_id()] {
+        ++loads;
+        loadedHere = loadedHere || std::this_thread::get_id() == drawing;
+        return Filled(Red);
+    };
     Texture aside(load), transparent(load);
-    for (const int expected : {1, 2, 2}) {
+    const auto onDevice = [&] { return !!aside.OnDevice() + !!transparent.OnDevice(); };
+    const auto drawNeither = [&] {
         list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&aside});
         Draw(transparent, nullptr, Clear);
-        EXPECT_EQ(loads, expected);
+    };
+
+    drawNeither();
+    EXPECT_EQ(onDevice(), 0) << "a frame must not wait for what it does not show";
+    while (!aside.IsLoaded() || !transparent.IsLoaded())
+        std::this_thread::yield();
+    for (const int expected : {1, 2, 2}) {
+        drawNeither();
+        EXPECT_EQ(onDevice(), expected);
     }
 
     Draw(aside);
     EXPECT_EQ(loads, 2);
+    EXPECT_FALSE(loadedHere);
     EXPECT_THAT(At(50, 50), IsAbout(Red));
+}
+
+TEST_F(GlDeviceTest, AFrameWaitsForTheTexturesThatItShows) {
+    Texture shown([] { return Filled(Green); });
+    Draw(shown);
+    EXPECT_THAT(At(50, 50), IsAbout(Green));
 }
 
 TEST_F(GlDeviceTest, BlendsAddsAndClips) {

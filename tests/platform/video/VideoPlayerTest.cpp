@@ -107,6 +107,27 @@ TEST_F(VideoPlayerTest, ALoopReportsEachPassAndItsListenerMayDestroyIt) {
     EXPECT_TRUE(Run(0.2f).IsSilent());
 }
 
+TEST_F(VideoPlayerTest, DrawnInEveryFrameItShowsEachPictureOnTimeAcrossPausesAndLoops) {
+    // Pictures are decoded ahead on the guess that the clock goes on; a pause or a new pass proves it wrong.
+    player->SetLoop(true);
+    player->Play();
+    std::string shown;
+    const auto watch = [&](float seconds) {
+        for (int frame = 0; frame < std::lround(seconds * Ear::FramesPerSecond); ++frame) {
+            Run(1.0f / Ear::FramesPerSecond);
+            if (const char picture = Draw(); picture != '=' && (shown.empty() || shown.back() != picture))
+                shown += picture;
+        }
+    };
+    watch(1.5f);
+    player->Pause();
+    watch(1);
+    EXPECT_EQ(shown, "rg");
+    player->Play();
+    watch(3);
+    EXPECT_EQ(shown, "rgbrg");
+}
+
 TEST_F(VideoPlayerTest, AFileThatCannotBePlayedIsReportedByName) {
     const LogCapture log;
     player->SetFile(FixtureFolder() / "media/tone.opus");

@@ -10,7 +10,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace wisp {
 
@@ -41,17 +47,141 @@ namespace {
 constexpr size_t FramesPerBuffer = AudioRate / 10;
 /// A second of sound is queued ahead, which outlasts the longest frame: a scene load.
 constexpr size_t BufferCount = 10;
-/// The queue fills over several frames, so that starting a sound costs none of them much.
-constexpr int BuffersPerUpdate = 3;
+
+} // namespace
+
+/// A voice's stream, which the device's decoding thread keeps a few pieces ahead of what is queued.
+class DecodedStream {
+public:
+    using Piece = std::vector<AudioFrame>;
+
+    explicit DecodedStream(std::unique_ptr<IAudioStream> stream) : _stream(std::move(stream)) {}
+
+    /// Decodes one more piece, unless the sound has ended. A loop's start follows its end in the same
+    /// piece, so there is no seam.
+    bool DecodeOne(bool loop) {
+        const std::lock_guard decoding(_streamMutex);
+        if (_drained && !loop)
+            return false;
+        Piece piece(FramesPerBuffer);
+        size_t filled = 0;
+        while (filled < piece.size()) {
+            size_t count = _stream->Read(std::span(piece).subspan(filled));
+            if (count == 0 && loop) {
+                _stream->Seek(0);
+                count = _stream->Read(std::span(piece).subspan(filled));
+            }
+            if (count == 0)
+                break;
+            filled += count;
+        }
+        _drained = filled < piece.size();
+        if (filled == 0)
+            return false;
+        piece.resize(filled);
+        const std::lock_guard lock(_readyMutex);
+        _ready.push_back(std::move(piece));
+        return true;
+    }
+
+    /// Keeps decoding until as many pieces are ready as are wanted.
+    void DecodeAhead() {
+        while (ReadyCount() < _wanted && DecodeOne(_loop)) {
+        }
+    }
+
+    std::optional<Piece> TakeReady() {
+        const std::lock_guard lock(_readyMutex);
+        if (_ready.empty())
+            return std::nullopt;
+        Piece piece = std::move(_ready.front());
+        _ready.pop_front();
+        return piece;
+    }
+
+    void Want(size_t pieces, bool loop) {
+        _wanted = pieces;
+        _loop = loop;
+    }
+
+private:
+    size_t ReadyCount() {
+        const std::lock_guard lock(_readyMutex);
+        return _ready.size();
+    }
+
+    std::mutex _streamMutex;
+    std::unique_ptr<IAudioStream> _stream;
+    bool _drained = false;
+    std::mutex _readyMutex;
+    std::deque<Piece> _ready;
+    std::atomic<size_t> _wanted = 0;
+    std::atomic<bool> _loop = false;
+};
+
+/// Decodes every voice's sound ahead, so that a frame seldom decodes any.
+class DecodingThread {
+public:
+    DecodingThread() : _thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    ~DecodingThread() {
+        _thread.request_stop();
+        _woken.notify_all();
+    }
+
+    void Add(std::weak_ptr<DecodedStream> stream) {
+        const std::lock_guard lock(_mutex);
+        _streams.push_back(std::move(stream));
+    }
+
+    void Wake() {
+        {
+            const std::lock_guard lock(_mutex);
+            _work = true;
+        }
+        _woken.notify_all();
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_woken.wait(lock, stop, [this] { return _work; })) {
+            _work = false;
+            std::erase_if(_streams, [](const auto& stream) { return stream.expired(); });
+            std::vector<std::shared_ptr<DecodedStream>> streams;
+            for (const auto& stream : _streams)
+                if (auto alive = stream.lock())
+                    streams.push_back(std::move(alive));
+            lock.unlock();
+            for (const auto& stream : streams)
+                stream->DecodeAhead();
+            // The last voice may go while this thread has it: its stream then goes here.
+            streams.clear();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _woken;
+    std::vector<std::weak_ptr<DecodedStream>> _streams;
+    bool _work = false;
+    // Last, so that it stops before the rest goes.
+    std::jthread _thread;
+};
+
+namespace {
 
 class StreamingVoice : public IVoice {
 public:
-    StreamingVoice(const OpenAlContext& context, ALuint source, std::unique_ptr<IAudioStream> stream)
-        : _context(context), _source(source), _stream(std::move(stream)) {
+    StreamingVoice(const OpenAlContext& context, DecodingThread& decoding, ALuint source,
+                   std::unique_ptr<IAudioStream> stream)
+        : _context(context), _decoding(decoding), _source(source),
+          _stream(std::make_shared<DecodedStream>(std::move(stream))) {
         alGenBuffers(BufferCount, _buffers.data());
         _idleBuffers.assign(_buffers.begin(), _buffers.end());
         // Left goes to left and right to right, with no pretence of a room.
         alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        _decoding.Add(_stream);
     }
 
     ~StreamingVoice() override {
@@ -71,8 +201,22 @@ public:
         // Asked first: a source that ran dry after its buffers were counted would play them all again.
         const bool playing = Ask(AL_SOURCE_STATE) == AL_PLAYING;
         TakeBackPlayedBuffers();
-        for (int i = 0; i < BuffersPerUpdate && !_idleBuffers.empty(); ++i)
-            QueueBuffer(controls.loop);
+        bool decodedHere = false;
+        while (!_idleBuffers.empty()) {
+            auto piece = _stream->TakeReady();
+            if (!piece) {
+                // The decoding thread is behind, as it is when a sound starts: the frame decodes one piece
+                // itself, which lasts far longer than a frame.
+                if (decodedHere || !_stream->DecodeOne(controls.loop))
+                    break;
+                decodedHere = true;
+                piece = _stream->TakeReady();
+            }
+            Queue(*piece);
+        }
+        // One to spare, for the buffer that comes back next.
+        _stream->Want(_idleBuffers.size() + 1, controls.loop);
+        _decoding.Wake();
         if (!playing && _idleBuffers.size() < BufferCount)
             alSourcePlay(_source);
     }
@@ -89,42 +233,19 @@ private:
             alSourceUnqueueBuffers(_source, 1, &_idleBuffers.emplace_back());
     }
 
-    void QueueBuffer(bool loop) {
-        if (_drained && !loop)
-            return;
-        std::array<AudioFrame, FramesPerBuffer> frames;
-        const size_t count = Decode(frames, loop);
-        _drained = count < frames.size();
-        if (count == 0)
-            return;
-        alBufferData(_idleBuffers.back(), AL_FORMAT_STEREO16, frames.data(),
-                     static_cast<ALsizei>(count * sizeof(AudioFrame)), AudioRate);
+    void Queue(const DecodedStream::Piece& piece) {
+        alBufferData(_idleBuffers.back(), AL_FORMAT_STEREO16, piece.data(),
+                     static_cast<ALsizei>(piece.size() * sizeof(AudioFrame)), AudioRate);
         alSourceQueueBuffers(_source, 1, &_idleBuffers.back());
         _idleBuffers.pop_back();
     }
 
-    /// A loop's start follows its end in the same buffer, so there is no seam.
-    size_t Decode(std::span<AudioFrame> frames, bool loop) {
-        size_t filled = 0;
-        while (filled < frames.size()) {
-            size_t count = _stream->Read(frames.subspan(filled));
-            if (count == 0 && loop) {
-                _stream->Seek(0);
-                count = _stream->Read(frames.subspan(filled));
-            }
-            if (count == 0)
-                break;
-            filled += count;
-        }
-        return filled;
-    }
-
     const OpenAlContext& _context;
+    DecodingThread& _decoding;
     ALuint _source;
-    std::unique_ptr<IAudioStream> _stream;
+    std::shared_ptr<DecodedStream> _stream;
     std::array<ALuint, BufferCount> _buffers{};
     std::vector<ALuint> _idleBuffers;
-    bool _drained = false;
 };
 
 /// On a machine without a sound card, the drivers would fill the console with their attempts.
@@ -164,7 +285,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenSpeakers() {
     return nullptr;
 }
 
-OpenAlDevice::OpenAlDevice(std::unique_ptr<OpenAlContext> context) : _context(std::move(context)) {}
+OpenAlDevice::OpenAlDevice(std::unique_ptr<OpenAlContext> context)
+    : _context(std::move(context)), _decoding(std::make_unique<DecodingThread>()) {}
 
 OpenAlDevice::~OpenAlDevice() {
     alcMakeContextCurrent(nullptr);
@@ -174,7 +296,8 @@ std::unique_ptr<IVoice> OpenAlDevice::CreateVoice(std::unique_ptr<IAudioStream> 
     _context->MakeCurrent();
     ALuint source = 0;
     alGenSources(1, &source);
-    return source ? std::make_unique<StreamingVoice>(*_context, source, std::move(stream)) : nullptr;
+    return source ? std::make_unique<StreamingVoice>(*_context, *_decoding, source, std::move(stream))
+                  : nullptr;
 }
 
 OpenAlLoopback::OpenAlLoopback() : OpenAlDevice(OpenLoopbackContext()) {}

@@ -6,6 +6,7 @@
 
 namespace wisp {
 
+class DecodingThread;
 class OpenAlContext;
 
 /// Sound through OpenAL. Every clip is streamed, so a long one costs no more than a short one.
@@ -21,6 +22,9 @@ public:
 
 protected:
     std::unique_ptr<OpenAlContext> _context;
+
+private:
+    std::unique_ptr<DecodingThread> _decoding;
 };
 
 /// The same mix, given to the caller in place of the speakers.

@@ -18,6 +18,7 @@ namespace {
 constexpr size_t MostQuadsInACall = 65536 / 4;
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t BytesPerPixel = 4;
+constexpr int PagesDecodedAtOnce = 2;
 /// Above a video frame, which is made too often to be mapped afresh each time.
 constexpr int SmallestMappedBlock = 2 << 20;
 
@@ -112,11 +113,30 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
                  GL_STREAM_DRAW);
+    // What this frame needs is decoded side by side; the frame waits for it all the same.
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.texture && !batch.texture->OnDevice())
+            batch.texture->LoadAhead();
     for (const DrawList::Batch& batch : list.Batches())
         DrawBatch(batch);
-    // One a frame, so that none takes long and a scene is ready by the time that the load screen lifts.
-    if (!list.Expected().empty())
-        Bind(*list.Expected().front());
+    LoadExpected(list.Expected());
+}
+
+void GlDevice::LoadExpected(std::span<Texture* const> expected) {
+    // A few are decoded at a time, off this thread, and one that is ready is taken a frame, so that none
+    // takes long and a scene is ready by the time that the load screen lifts.
+    int loading = 0;
+    Texture* ready = nullptr;
+    for (Texture* texture : expected) {
+        if (texture->IsLoaded()) {
+            ready = ready ? ready : texture;
+        } else if (loading < PagesDecodedAtOnce) {
+            texture->LoadAhead();
+            ++loading;
+        }
+    }
+    if (ready)
+        Bind(*ready);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch) {

@@ -22,6 +22,7 @@ public:
 
 private:
     void DrawBatch(const DrawList::Batch& batch);
+    void LoadExpected(std::span<Texture* const> expected);
     void Clip(const DrawList::Batch& batch) const;
     /// Gives the texture's size in texels.
     Vec2 Bind(Texture& texture);
