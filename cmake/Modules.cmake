@@ -1,12 +1,33 @@
 include(GoogleTest)
 
-# wisp_module(NAME [FOLDER dir] [USES modules...] [LIBRARIES libraries...])
+# The standard and library headers that nearly every source of the game includes, parsed once per build.
+# Headers that only some sources need stay out: a bigger header costs every source that loads it.
+set(WISP_PRECOMPILED_HEADERS
+    <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
+    <optional> <set> <span> <stdexcept> <string> <string_view> <typeindex> <unordered_map> <utility>
+    <variant> <vector> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
+
+# wisp_precompile(TARGET [OWN])
+#
+# Gives the target the precompiled headers, shared with the engine's unless OWN: a target whose libraries
+# define macros on the command line (SDL's _REENTRANT) cannot use a copy made without them.
+function(wisp_precompile target)
+    cmake_parse_arguments(ARG "OWN" "" "" ${ARGN})
+    if(ARG_OWN OR target STREQUAL wisp_engine)
+        target_precompile_headers(${target} PRIVATE ${WISP_PRECOMPILED_HEADERS})
+    else()
+        target_precompile_headers(${target} REUSE_FROM wisp_engine)
+    endif()
+endfunction()
+
+# wisp_module(NAME [FOLDER dir] [USES modules...] [LIBRARIES libraries...] [OWN_PRECOMPILED_HEADERS])
 #
 # The target wisp_NAME, from every source under the folder NAME. USES are the modules whose headers it
 # may include; LIBRARIES stay private to it. Modules are object libraries, since nothing but a scene file
-# refers to most components and a linker would drop them from an archive.
+# refers to most components and a linker would drop them from an archive. OWN_PRECOMPILED_HEADERS is for
+# a module whose LIBRARIES define macros (see wisp_precompile).
 function(wisp_module name)
-    cmake_parse_arguments(ARG "" "FOLDER" "USES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_PRECOMPILED_HEADERS" "FOLDER" "USES;LIBRARIES" ${ARGN})
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${name})
     endif()
@@ -17,6 +38,11 @@ function(wisp_module name)
     add_library(wisp_${name} OBJECT ${sources})
     target_include_directories(wisp_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(wisp_${name} PUBLIC ${ARG_USES} fmt::fmt glm::glm PRIVATE ${ARG_LIBRARIES})
+    if(ARG_OWN_PRECOMPILED_HEADERS)
+        wisp_precompile(wisp_${name} OWN)
+    else()
+        wisp_precompile(wisp_${name})
+    endif()
     # A program gets the objects of every module below it, not only of those that it names.
     target_sources(wisp_${name} INTERFACE
         "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:wisp_${name}>>")
