@@ -1,20 +1,12 @@
 #include "engine/pictures/Png.h"
 
 #include "engine/base/ContentError.h"
+#include "support/Shades.h"
 
 #include <gtest/gtest.h>
 
 namespace wisp {
 namespace {
-
-Image EveryShadeAtEveryAlpha() {
-    Image image{256, 256};
-    for (int alpha = 0; alpha < 256; ++alpha)
-        for (int shade = 0; shade < 256; ++shade)
-            for (const int channel : {std::min(shade, alpha), 0, alpha, alpha})
-                image.pixels.push_back(static_cast<uint8_t>(channel));
-    return image;
-}
 
 TEST(Png, PremultipliedPixelsSurviveTheRoundTrip) {
     const Image image = EveryShadeAtEveryAlpha();
