@@ -79,6 +79,9 @@ function(wisp_tests name)
     add_executable(${name}-tests ${sources})
     target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name}-tests PRIVATE ${ARG_USES} ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+    set_target_properties(${name}-tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # In units this large GCC 12 inlines deeper and takes a vector's own storage for a free of the stack.
+    target_compile_options(${name}-tests PRIVATE -Wno-free-nonheap-object)
     add_dependencies(${name}-tests pictures)
     gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
