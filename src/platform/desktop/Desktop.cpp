@@ -12,7 +12,7 @@ std::vector<fs::path> ResourceFolders() {
     // A build keeps what it makes in "resources", and links "authored" to the checkout's.
     if (fs::exists(home / "authored"))
         return {home / "resources", home / "authored"};
-    return {home.parent_path() / "share/wisp"};
+    return {home.parent_path() / "share/games/wisp"};
 }
 
 int RunProgram(int argc, char** argv, LaunchOptions::Program program,
