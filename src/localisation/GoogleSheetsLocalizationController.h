@@ -12,9 +12,9 @@ class IAnalyticsUserProperties;
 class IDebugService;
 
 /// Reads the texts from one JSON table for each language, which is what the spreadsheet import writes.
-class GoogleSheetsLocalizationController : public Service,
-                                           public ILocalizationController,
-                                           public IInitializable {
+class GoogleSheetsLocalizationController final : public Service,
+                                                 public ILocalizationController,
+                                                 public IInitializable {
 public:
     /// The first table is loaded here, so that every service can read texts while it is being set up.
     GoogleSheetsLocalizationController(const Application* application, const FileManager* files,

@@ -9,7 +9,7 @@
 namespace wisp {
 
 std::string AbstractLanguageDefinition::GetLanguageWithDialect() const {
-    const std::string code = ReplaceAll(ToLower(_application.Locale()), "_", "-");
+    std::string code = ReplaceAll(ToLower(_application.Locale()), "_", "-");
     if (code == "es-us")
         return "es-mx";
     if (code == "zh-hk" || code.find("zh-hant") != std::string::npos)
@@ -19,7 +19,7 @@ std::string AbstractLanguageDefinition::GetLanguageWithDialect() const {
 
 std::string AbstractLanguageDefinition::GetLanguage() const {
     // Some devices report codes that are mistaken or out of date.
-    const std::string code = ToLower(_application.Language());
+    std::string code = ToLower(_application.Language());
     if (code == "ua")
         return "uk";
     if (code == "iw")
@@ -45,7 +45,7 @@ bool AppLanguageDefinition::IsLanguageSupported(std::string_view code) const {
 }
 
 std::string AppLanguageDefinition::GetLanguage() const {
-    const std::string code = AbstractLanguageDefinition::GetLanguage();
+    std::string code = AbstractLanguageDefinition::GetLanguage();
     if (IsLanguageSupported(code))
         return code;
     return (code == "uk" || code == "be") && IsLanguageSupported("ru") ? "ru" : "";

@@ -8,7 +8,6 @@ namespace wisp {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using enum AdType;
 
 using DirectNetwork = AdsGame;

@@ -116,11 +116,13 @@ TEST_F(Localised, ASpriteIsNamedAfterItsKeyAndTheLanguage) {
 
 TEST_F(Localised, APickerUnfoldsTheOtherLanguagesAndFoldsUpOnAChoice) {
     std::string buttons;
-    for (const std::string code : {"en", "de", "es", "fr", "ru"})
-        buttons += R"(, { "name": ")" + code +
-                   R"(", "components": { "BoxCollider": { "enabled": false }, "UIItem": {},
-            "LocalizationPickButton": { "deployedButton": "..", "localizationCode": ")" +
-                   code + "\" } } }";
+    for (const std::string_view code : {"en", "de", "es", "fr", "ru"})
+        buttons.append(R"(, { "name": ")")
+            .append(code)
+            .append(R"(", "components": { "BoxCollider": { "enabled": false }, "UIItem": {},
+            "LocalizationPickButton": { "deployedButton": "..", "localizationCode": ")")
+            .append(code)
+            .append("\" } } }");
     game.Start();
     const Object& picker = game.Spawn(R"({ "name": "Picker", "components": { "BoxCollider": {}, "UIItem": {},
         "LocalizationDeployedButton": { "buttons": ["en", "de", "es", "fr", "ru"], "authorLabels": ["Caption"] } },

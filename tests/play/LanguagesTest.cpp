@@ -9,6 +9,7 @@
 #include "framework/util/StringExtensions.h"
 #include "support/TestGame.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -72,7 +73,7 @@ TEST_F(Languages, EachHasEveryTextWithItsPlaceholdersAndGlyphs) {
     for (const std::string& code : codes) {
         Language().LocalizationChange(code);
         for (const auto& [key, original] : english.items()) {
-            SCOPED_TRACE(code + ": " + key);
+            SCOPED_TRACE(fmt::format("{}: {}", code, key));
             const std::string plain = Language().GetText(key, true), shown = Language().GetText(key);
             EXPECT_FALSE(plain.empty());
             EXPECT_EQ(std::ranges::count(plain, '{'), std::ranges::count(original.get<std::string>(), '{'));

@@ -142,6 +142,7 @@ void BakeSet(const std::string& atlasName, std::vector<Edition>& editions, const
              Workers& workers, BakedFiles& files) {
     const std::vector<Stamp> stamps = CollectStamps(editions, set);
     std::vector<Extent> paddedSizes;
+    paddedSizes.reserve(stamps.size());
     for (const Stamp& stamp : stamps)
         paddedSizes.push_back({stamp.size.width + 2 * Padding, stamp.size.height + 2 * Padding});
     const Packing packing = Pack(paddedSizes, MaxPageSide);

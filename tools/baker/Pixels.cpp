@@ -47,9 +47,9 @@ std::vector<Footprint> Footprints(int oldCount, int newCount) {
     for (int i = 0; i < newCount; ++i) {
         const double from = i * step, to = std::min<double>((i + 1) * step, oldCount);
         footprints[i].first = static_cast<int>(from);
-        for (double old = std::floor(from); old < to; ++old)
+        for (int old = footprints[i].first; old < to; ++old)
             footprints[i].weights.push_back(
-                static_cast<float>((std::min(old + 1, to) - std::max(old, from)) / step));
+                static_cast<float>((std::min<double>(old + 1, to) - std::max<double>(old, from)) / step));
     }
     return footprints;
 }
@@ -129,7 +129,7 @@ Image Shrink(const Image& image, int width, int height) {
                 for (float& sum : sums)
                     sum += weight * *value++;
             for (const float sum : sums)
-                *out++ = static_cast<uint8_t>(sum + 0.5f);
+                *out++ = static_cast<uint8_t>(std::lround(sum));
         }
     }
     return shrunk;

@@ -21,7 +21,7 @@ Sprite RandomCell(const std::shared_ptr<Texture>& atlas, Random& random) {
     const Vec2 cell{random.Range(0, CellsAcross), random.Range(0, CellsAcross)};
     return {.texture = atlas,
             .uv = {cell / float{CellsAcross}, (cell + 1.0f) / float{CellsAcross}},
-            .rect = Rect::Around({0, 0}, Vec2(AtlasSide / CellsAcross / PixelsPerUnit))};
+            .rect = Rect::Around({0, 0}, Vec2(float{AtlasSide} / CellsAcross / PixelsPerUnit))};
 }
 
 Vec3 RandomPlace(const Rect& view, Random& random) {

@@ -189,7 +189,7 @@ std::optional<Driver::Touchable> Driver::FindTouchable(std::string_view name) co
     const std::string ending = "/" + std::string(name);
     for (UIItem* item : FindAll<UIItem>())
         if (item->GetObject().Path().ends_with(ending))
-            if (const auto touchable = AsTouchable(*item))
+            if (auto touchable = AsTouchable(*item))
                 return touchable;
     return std::nullopt;
 }

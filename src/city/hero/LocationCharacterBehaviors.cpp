@@ -133,7 +133,7 @@ void LocationCharacterMoveBehavior::Arrive(LocationEventLauchType launchType, bo
     FaceTarget();
     _hero.ChangeBehavior(Idle);
     ILocationCharacterTarget* target = CurrentTarget();
-    if (target != ForcedTarget())
+    if (!target || target != ForcedTarget())
         return;
     _hero.Targets().Force(nullptr);
     if (mayLaunch)

@@ -30,7 +30,7 @@ public:
 
     template <class U>
     requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
-
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): freeing the target also ends its life
     T* Get() const { return _life.IsAlive() ? _target : nullptr; }
     operator T*() const { return Get(); }
 

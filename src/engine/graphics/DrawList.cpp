@@ -3,6 +3,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wisp {
 
@@ -15,7 +16,7 @@ constexpr float SmallestUnblendedShare = 0.02f;
 constexpr float CoverTolerance = 0.001f;
 
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(Clamp01(value) * Solid + 0.5f);
+    return static_cast<uint8_t>(std::lround(Clamp01(value) * Solid));
 }
 
 float Area(const Rect& rect) {

@@ -9,7 +9,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 #include <tuple>
 
 namespace wisp {
@@ -22,9 +22,10 @@ const DrawList& RenderSystem::BuildFrame() {
     std::ranges::stable_sort(_items, {},
                              [](const Item& item) { return std::pair(item.sortingOrder, -item.z); });
 
-    const std::vector<Camera*> cameras = _cameras.TopFirst();
-    _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.back()->Background());
-    for (const Camera* camera : std::views::reverse(cameras)) {
+    std::vector<Camera*> cameras = _cameras.TopFirst();
+    std::ranges::reverse(cameras); // drawn from the bottom up
+    _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.front()->Background());
+    for (const Camera* camera : cameras) {
         _list.SetView(camera->View());
         const LayerMask layers = camera->Layers();
         for (const Item& item : _items) {
@@ -63,7 +64,7 @@ void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip
             break;
         }
     }
-    for (Item& item : _items | std::views::drop(firstItem))
+    for (Item& item : std::span(_items).subspan(firstItem))
         item.opacity = opacity;
     for (const auto& child : object.Children())
         Collect(*child, clipOfChildren, opacity);

@@ -35,7 +35,7 @@ public:
         /// Above 0, the picture is of a line along the glyph's edge that reaches this far from it.
         float outline = 0;
 
-        auto operator<=>(const Cut&) const = default;
+        auto operator<=>(const Cut&) const = default; // NOLINT(modernize-use-nullptr): the compiler's own 0
     };
 
     /// White, with a clear border.

@@ -31,7 +31,7 @@ void AssignLevels(Characters paragraph) {
     if (fribidi_get_par_embedding_levels_ex(types.data(), nullptr, static_cast<FriBidiStrIndex>(types.size()),
                                             &direction, levels.data()))
         for (size_t i = 0; i < paragraph.size(); ++i)
-            paragraph[i].level = levels[i];
+            paragraph[i].level = levels[i]; // NOLINT(bugprone-signed-char-misuse): a number, not a character
 }
 
 /// Calls `use` for each longest stretch in which every character `belongs` with the one before it.

@@ -34,7 +34,8 @@ TweenState& Tweener::Add(const Owner& owner, const Owner& target) {
 // Both loops go by index and stop at the old end, since callbacks start tweens.
 
 void Tweener::Kill(const Owner& ownerOrTarget) {
-    const Lifetime life = ownerOrTarget.Life();
+    // A copy: a tween's kill callback may destroy the owner.
+    const Lifetime life = ownerOrTarget.Life(); // NOLINT(performance-unnecessary-copy-initialization)
     for (size_t i = 0, count = _tweens.size(); i < count; ++i)
         if (TweenState& tween = *_tweens[i]; !tween.nested && (tween.owner == life || tween.target == life))
             tween.Kill();

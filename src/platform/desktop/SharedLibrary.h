@@ -18,7 +18,9 @@ private:
 };
 
 /// Declares a member with the name and type of one of the library's functions, pointing at it.
+// NOLINTBEGIN(bugprone-macro-parentheses): `function` is a name, which parentheses would break
 #define WISP_IMPORT(library, function)                                                                       \
     decltype(&::function) function = reinterpret_cast<decltype(&::function)>((library).Find(#function))
+// NOLINTEND(bugprone-macro-parentheses)
 
 } // namespace wisp

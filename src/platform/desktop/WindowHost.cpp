@@ -61,8 +61,10 @@ public:
             _engine.GetWorld().Shared<FrameTiming>().seconds = static_cast<float>(elapsed);
             lag = std::min(lag + elapsed, LongestLag);
             SetWallClock();
-            for (; lag > Clock::Step - Jitter; lag -= Clock::Step)
+            while (lag > Clock::Step - Jitter) {
                 _engine.Step();
+                lag -= Clock::Step;
+            }
             _engine.Draw(graphics);
             _window.Present();
             KeepAwakeIfAsked();

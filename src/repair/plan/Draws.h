@@ -18,7 +18,7 @@ public:
         size_t newParts = 0;
 
         size_t Slots() const { return tools.size() + newParts; }
-        auto operator<=>(const Phase&) const = default;
+        auto operator<=>(const Phase&) const = default; // NOLINT(modernize-use-nullptr): the compiler's own 0
     };
     using Draw = std::vector<Phase>;
 

@@ -69,7 +69,7 @@ protected:
         return Cycle();
     }
     std::vector<EventId> PlayCycle() {
-        const std::vector<EventId> events = NextCycle();
+        std::vector<EventId> events = NextCycle();
         for (const EventId event : events)
             Locations().CompleteEvent(event);
         return events;

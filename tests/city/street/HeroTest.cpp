@@ -82,7 +82,7 @@ TEST_F(HeroTest, StartsTheSpotThatHeIsDroppedOn) {
 
 TEST_F(HeroTest, CheersOnlyWhileHeStandsAndOnlyForWhatHeStandsBy) {
     enum class Asker { Current, Other, Nobody };
-    struct Case {
+    struct Case { // NOLINT(clang-analyzer-optin.performance.Padding): a table, in the order it reads
         Behavior state;
         bool hasTarget;
         Asker asker;

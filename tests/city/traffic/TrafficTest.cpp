@@ -15,7 +15,7 @@ protected:
         std::map<const Object*, float> lastX;
         const Object* moving = nullptr;
         std::vector<std::string> departures;
-        for (float time = 0; time < seconds; time += Sample) {
+        for (int sample = 0; sample < seconds / Sample; ++sample) {
             const Object* now = nullptr;
             for (const Component* car : game->FindAll<LocationsBaseCarAnimations>()) {
                 const float x = car->GetTransform().LocalPosition().x;

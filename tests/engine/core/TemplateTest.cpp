@@ -58,8 +58,8 @@ TEST(Template, AMistakeNamesItsFileAndPlaceAndLeavesNothingBehind) {
     stage.Write("Loop.json", R"({ "children": [{ "template": "Loop" }] })");
     const Object& root = stage.Load("{}");
     for (const auto& [tree, message] : cases) {
-        EXPECT_THAT([&] { stage.Spawn(tree); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+        const auto spawn = [&stage, &tree = tree] { stage.Spawn(tree); };
+        EXPECT_THAT(spawn, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
         EXPECT_TRUE(root.Children().empty()) << tree;
     }
 }

@@ -23,6 +23,7 @@ protected:
     PageScrollHelper& AddPages() {
         auto& helper = area.GetObject().Add<PageScrollHelper>();
         std::vector<Handle<Transform>> pages;
+        pages.reserve(3);
         for (int i = 0; i < 3; ++i)
             pages.emplace_back(&area.ContentContainer().GetObject().CreateChild("Page").GetTransform());
         helper.SetElements(pages, 15.5f);

@@ -26,7 +26,7 @@ Tween TutorBase::SetVisualAlpha(float targetAlpha, float time) {
 }
 
 Sequence TutorBase::BeginLoop(float visualRotationZ) {
-    const Sequence loop = NewSequence();
+    Sequence loop = NewSequence();
     _tween.Start(loop);
     if (_rotatable)
         _visualRoot->SetRotation(visualRotationZ);

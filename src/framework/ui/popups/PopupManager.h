@@ -71,6 +71,8 @@ private:
     /// The show or hide of the top popup that is under way. The popup's answer belongs to it, so one that
     /// has been overtaken is never heard.
     struct Transition : Owner {
+        // Written out, as clang rejects the implicit one while the class around it is incomplete.
+        Transition() {}
         bool closes = false;
         std::vector<Callback<>> callbacks;
     };

@@ -40,9 +40,11 @@ void AbstractIntArrowPicker::FrameUpdate() {
         return;
     _onDownTimer = std::min(_onDownTimer + Time().Delta(), LongestHold);
     const float interval = std::max(TickUpdateRate().GetY(_onDownTimer), ShortestInterval);
-    for (_tickTimer += Time().Delta(); _tickTimer > interval; _tickTimer -= interval) {
+    _tickTimer += Time().Delta();
+    while (_tickTimer > interval) {
         _hasRepeated = true;
         SetValue(_value + (_valueUpPressed ? 1 : -1));
+        _tickTimer -= interval;
     }
 }
 

@@ -71,7 +71,7 @@ AbstractFullscreenAdGroupView* CrosspromoAdsViewController::TopFullScreenGroup()
     AbstractFullscreenAdGroupView* const groups[] = {_iconGroupView, _rewardGroupView,
                                                      _interstitialGroupView};
     for (AbstractFullscreenAdGroupView* group : groups)
-        if (group->IsShowed())
+        if (group && group->IsShowed())
             return group;
     return nullptr;
 }

@@ -63,7 +63,10 @@ void Enable(GLenum capability, bool enabled) {
 }
 
 void PointAtQuad(size_t quad) {
-    const auto at = [quad](size_t offset) { return reinterpret_cast<void*>(quad * sizeof(Quad) + offset); };
+    // GL takes an offset into the bound buffer in the guise of a pointer.
+    const auto at = [quad](size_t offset) {
+        return reinterpret_cast<void*>(quad * sizeof(Quad) + offset); // NOLINT(performance-no-int-to-ptr)
+    };
     constexpr GLsizei Stride = sizeof(Vertex);
     glVertexAttribPointer(GlPrograms::Position, 2, GL_FLOAT, GL_FALSE, Stride,
                           at(offsetof(Vertex, position)));
