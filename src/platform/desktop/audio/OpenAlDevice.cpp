@@ -248,6 +248,9 @@ private:
     std::vector<ALuint> _idleBuffers;
 };
 
+/// The game sends nothing to effects, and each send would give every voice of the mixer room for one.
+constexpr ALCint NoSends[] = {ALC_MAX_AUXILIARY_SENDS, 0};
+
 /// On a machine without a sound card, the drivers would fill the console with their attempts.
 ALCdevice* OpenDefaultDeviceQuietly() {
     const int console = ::dup(STDERR_FILENO);
@@ -268,6 +271,8 @@ std::unique_ptr<OpenAlContext> OpenLoopbackContext() {
                                      ALC_SHORT_SOFT, //
                                      ALC_FREQUENCY,
                                      AudioRate,
+                                     NoSends[0],
+                                     NoSends[1],
                                      0};
     auto context = std::make_unique<OpenAlContext>(alcLoopbackOpenDeviceSOFT(nullptr), Attributes);
     if (!context->IsOpen())
@@ -278,7 +283,8 @@ std::unique_ptr<OpenAlContext> OpenLoopbackContext() {
 } // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenSpeakers() {
-    auto context = std::make_unique<OpenAlContext>(OpenDefaultDeviceQuietly(), nullptr);
+    constexpr ALCint Attributes[] = {NoSends[0], NoSends[1], 0};
+    auto context = std::make_unique<OpenAlContext>(OpenDefaultDeviceQuietly(), Attributes);
     if (context->IsOpen())
         return std::make_unique<OpenAlDevice>(std::move(context));
     LogWarning("No audio device: the game runs silent");
