@@ -11,6 +11,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/network/Http.h"
 #include "engine/pictures/Png.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/text/Label.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/graphics/GlDevice.h"
@@ -53,6 +54,7 @@ struct Driver::Parts {
     Application* application = nullptr;
     Http* http = nullptr;
     Input* input = nullptr;
+    FileWriter* writer = nullptr;
     std::map<int, Vec2> fingers;
     std::function<void(Engine&)> step = &Engine::Step;
 };
@@ -66,6 +68,7 @@ Driver::Driver(EngineSetup setup) : _parts(std::make_unique<Parts>()) {
     _parts->application = &Get<Application>();
     _parts->http = &Get<Http>();
     _parts->input = &Get<Input>();
+    _parts->writer = &Get<FileWriter>();
     GetWorld().Time().SetWall(StartOfTime);
 }
 
@@ -81,6 +84,9 @@ void Driver::Step() {
     else if (_parts->http->IsWaitingForNetwork())
         std::this_thread::sleep_for(std::chrono::duration<double>(Clock::Step));
     _parts->step(GetEngine());
+    // On this clock a child would win faster than any disk keeps up; waiting here keeps runs repeatable,
+    // and out of what a step is timed at.
+    _parts->writer->Wait();
 }
 
 void Driver::StepWith(std::function<void(Engine&)> step) {

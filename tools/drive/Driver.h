@@ -40,7 +40,8 @@ public:
         return GetWorld().SceneServices().Resolve<T>();
     }
 
-    /// One frame. It takes real time only while a request is in flight.
+    /// One frame, and then the wait for every file that it asked to write. It takes real time only while a
+    /// request is in flight.
     void Step();
     /// From now on, this is what steps the engine: a measurement can time it and draw what follows.
     void StepWith(std::function<void(Engine&)> step);
