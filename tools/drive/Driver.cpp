@@ -19,6 +19,7 @@
 #include "platform/desktop/network/CurlHttpClient.h"
 #include "platform/desktop/video/FfmpegVideoDecoder.h"
 
+#include <chrono>
 #include <map>
 #include <thread>
 
@@ -55,6 +56,7 @@ struct Driver::Parts {
     Http* http = nullptr;
     Input* input = nullptr;
     FileWriter* writer = nullptr;
+    std::chrono::duration<double, std::milli> waitedForDisk{0};
     std::map<int, Vec2> fingers;
     std::function<void(Engine&)> step = &Engine::Step;
 };
@@ -84,9 +86,14 @@ void Driver::Step() {
     else if (_parts->http->IsWaitingForNetwork())
         std::this_thread::sleep_for(std::chrono::duration<double>(Clock::Step));
     _parts->step(GetEngine());
-    // On this clock a child would win faster than any disk keeps up; waiting here keeps runs repeatable,
-    // and out of what a step is timed at.
+    // On this clock a child would win faster than any disk keeps up; waiting here keeps runs repeatable.
+    const auto start = std::chrono::steady_clock::now();
     _parts->writer->Wait();
+    _parts->waitedForDisk += std::chrono::steady_clock::now() - start;
+}
+
+double Driver::MillisecondsWaitedForDisk() const {
+    return _parts->waitedForDisk.count();
 }
 
 void Driver::StepWith(std::function<void(Engine&)> step) {

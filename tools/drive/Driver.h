@@ -43,6 +43,9 @@ public:
     /// One frame, and then the wait for every file that it asked to write. It takes real time only while a
     /// request is in flight.
     void Step();
+    /// What the steps have waited for the disk since the start. A real frame never waits for it, so a
+    /// measurement leaves it out.
+    double MillisecondsWaitedForDisk() const;
     /// From now on, this is what steps the engine: a measurement can time it and draw what follows.
     void StepWith(std::function<void(Engine&)> step);
     void Wait(float seconds);
