@@ -32,7 +32,9 @@ bool FileManager::IsFileExists(std::string_view filePath) const {
 }
 
 bool FileManager::IsFileExistAndNotEmpty(std::string_view filePath) {
-    _writer.Wait();
+    if (const auto pending = Pending(filePath); pending && !pending->empty())
+        return true;
+    Settle(filePath);
     if (!IsFileExists(filePath))
         return false;
     std::error_code error;
@@ -43,7 +45,7 @@ bool FileManager::IsFileExistAndNotEmpty(std::string_view filePath) {
 }
 
 void FileManager::DeleteFile(std::string_view filePath) {
-    _writer.Wait();
+    Settle(filePath);
     std::error_code error;
     if (IsFileExists(filePath) && !fs::remove(_cacheFolder / filePath, error))
         LogError("Cannot delete {}: {}", filePath, error.message());
@@ -51,7 +53,8 @@ void FileManager::DeleteFile(std::string_view filePath) {
 
 bool FileManager::MoveFile(std::string_view oldPath, std::string_view newPath) {
     const auto target = GetFileFullPath(newPath);
-    _writer.Wait();
+    Settle(oldPath);
+    Settle(newPath);
     if (!target || !IsFileExists(oldPath) || IsFileExists(newPath))
         return false;
     std::error_code error;
@@ -62,7 +65,7 @@ bool FileManager::MoveFile(std::string_view oldPath, std::string_view newPath) {
 }
 
 void FileManager::SetAside(std::string_view filePath) {
-    _writer.Wait();
+    Settle(filePath);
     if (IsFileExists(filePath))
         SetFileAside(_cacheFolder / filePath);
 }
@@ -110,6 +113,15 @@ bool FileManager::ReadResource(std::string_view filePath, const JsonRecord::Visi
         LogError("{}: {}", path, error.what());
         return false;
     }
+}
+
+std::optional<std::string> FileManager::Pending(std::string_view filePath) const {
+    return StaysInsideFolder(filePath) ? _writer.Pending(_cacheFolder / filePath) : std::nullopt;
+}
+
+void FileManager::Settle(std::string_view filePath) const {
+    if (Pending(filePath))
+        _writer.Wait();
 }
 
 std::optional<std::string> FileManager::Read(const fs::path& file) const {

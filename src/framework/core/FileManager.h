@@ -37,7 +37,7 @@ public:
     bool IsFileExists(std::string_view filePath) const;
     /// Deletes an empty file.
     bool IsFileExistAndNotEmpty(std::string_view filePath);
-    // These wait for the writer first, so that no write under way undoes them.
+    // These wait for a write of the file that is under way, which would undo them.
     void DeleteFile(std::string_view filePath);
     /// Never replaces a file.
     bool MoveFile(std::string_view oldPath, std::string_view newPath);
@@ -83,6 +83,8 @@ private:
     bool ReadResource(std::string_view filePath, const JsonRecord::Visitor& map) const;
     /// The bytes that a read of the file must see, or none for a missing or unreadable one.
     std::optional<std::string> Read(const std::filesystem::path& file) const;
+    std::optional<std::string> Pending(std::string_view filePath) const;
+    void Settle(std::string_view filePath) const;
 
     std::filesystem::path _cacheFolder;
     const Resources& _resources;

@@ -1,5 +1,6 @@
 #include "engine/storage/FileWriter.h"
 #include "engine/base/Files.h"
+#include "framework/core/FileManager.h"
 #include "play/mishaps/WatchedDisk.h"
 #include "support/TempFolder.h"
 
@@ -88,6 +89,28 @@ TEST(FileWriter, KeepsTheOrderAskedForAndLetsANewerRequestReplaceOnlyTheLastOneW
     const std::map<std::string, std::vector<bool>> expected{{"a1", {true}}, {"b1", {false}}, {"a2", {true}},
                                                             {"a3", {true}}, {"c1", {true}},  {"c2", {true}}};
     EXPECT_EQ(heard, expected);
+}
+
+TEST(FileWriter, AFileManagerReadsTheBytesItAskedForBeforeTheyAreOnTheDisk) {
+    const TempFolder folder;
+    HeldDisk disk("");
+    const Resources resources({folder / "resources"});
+    FileWriter writer;
+    FileManager files(folder.Path(), &resources, &writer);
+    ASSERT_TRUE(files.SaveText("held", "first"));
+    disk.WaitForTheFirst();
+    ASSERT_TRUE(files.SaveText("held", "second"));
+    ASSERT_TRUE(files.SaveBytes("empty", ""));
+    EXPECT_FALSE(ReadFile(folder / "AppCache/held"));
+    EXPECT_TRUE(files.IsFileExists("held"));
+    EXPECT_EQ(files.LoadText("held").value_or(""), "second");
+    EXPECT_TRUE(files.IsFileExistAndNotEmpty("held"));
+    disk.LetGo();
+    // An empty file is deleted, which must wait for its write.
+    EXPECT_FALSE(files.IsFileExistAndNotEmpty("empty"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "AppCache/empty"));
+    writer.Wait();
+    EXPECT_EQ(files.LoadText("held").value_or(""), "second");
 }
 
 TEST(FileWriter, FinishesEverythingAskedForBeforeItEnds) {
