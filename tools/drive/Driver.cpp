@@ -85,8 +85,14 @@ void Driver::Step() {
         clock.SetWall(clock.Wall() + Clock::Step);
     else if (_parts->http->IsWaitingForNetwork())
         std::this_thread::sleep_for(std::chrono::duration<double>(Clock::Step));
+    // On this clock a child would win faster than any disk keeps up. Waiting before the step too keeps runs
+    // repeatable: the step hears how every write asked for before it went.
+    WaitForDisk();
     _parts->step(GetEngine());
-    // On this clock a child would win faster than any disk keeps up; waiting here keeps runs repeatable.
+    WaitForDisk();
+}
+
+void Driver::WaitForDisk() {
     const auto start = std::chrono::steady_clock::now();
     _parts->writer->Wait();
     _parts->waitedForDisk += std::chrono::steady_clock::now() - start;

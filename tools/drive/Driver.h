@@ -40,7 +40,7 @@ public:
         return GetWorld().SceneServices().Resolve<T>();
     }
 
-    /// One frame, and then the wait for every file that it asked to write. It takes real time only while a
+    /// One frame, between waits for every file asked to be written. It takes real time only while a
     /// request is in flight.
     void Step();
     /// What the steps have waited for the disk since the start. A real frame never waits for it, so a
@@ -97,6 +97,7 @@ private:
     struct Parts;
 
     std::optional<Touchable> AsTouchable(UIItem& item) const;
+    void WaitForDisk();
 
     std::unique_ptr<Parts> _parts;
 };
