@@ -4,6 +4,7 @@
 #include "app/CommonBindExecutionOrder.h"
 #include "engine/core/Container.h"
 #include "engine/device/Application.h"
+#include "engine/storage/FileWriter.h"
 #include "framework/core/FileManager.h"
 #include "framework/device/AppInfo.h"
 #include "framework/device/AppTimeCounterService.h"
@@ -23,7 +24,7 @@ namespace wisp {
 
 void CommonSubmoduleInstaller::Install(Container& container) {
     container.Bind<FileManager>(container.Resolve<Application>().DataFolder(),
-                                &container.Resolve<Resources>());
+                                &container.Resolve<Resources>(), &container.Resolve<FileWriter>());
 
     // Dialogs
     container.Bind<AndroidSystemDialogService>().As<ISystemDialogService>();

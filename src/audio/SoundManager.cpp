@@ -123,9 +123,8 @@ float SoundManager::GetClipLength(std::string_view key) {
     return clip ? clip->Length() : 0;
 }
 
-bool SoundManager::IsClipExists(std::string_view key) const {
-    const auto sound = _sounds.find(key);
-    return sound != _sounds.end() && (sound->second.clip || LoadAudioClip(sound->second.item));
+bool SoundManager::IsClipExists(std::string_view key) {
+    return GetClip(key) != nullptr;
 }
 
 void SoundManager::StartLoadHandler(LevelId nextLevel) {

@@ -80,8 +80,8 @@ public:
     bool IsPlayedGroup(SoundGroup group) const;
     /// In seconds; 0 for a key that cannot be played.
     float GetClipLength(std::string_view key);
-    /// Whether the key can be played in the current language.
-    bool IsClipExists(std::string_view key) const;
+    /// Whether the key can be played in the current language. The clip stays loaded for its playing.
+    bool IsClipExists(std::string_view key);
 
     AudioMixer& MasterMixer() const { return *_mixer; }
 

@@ -14,6 +14,7 @@
 #include "engine/network/Http.h"
 #include "engine/pictures/PictureLibrary.h"
 #include "engine/storage/AppSettings.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/time/Dispatcher.h"
@@ -28,8 +29,8 @@ struct Engine::Subsystems : Owner {
     explicit Subsystems(const EngineSetup& setup)
         : resources(setup.resourceFolders), settings(resources, setup.options),
           application(settings, setup.options.dataFolder, setup.deviceLocale),
-          preferences(setup.options.dataFolder / "preferences.json"), mixer(setup.audio), http(setup.http),
-          world(resources, setup.seed) {}
+          preferences(setup.options.dataFolder / "preferences.json", writer), mixer(setup.audio),
+          http(setup.http), world(resources, setup.seed) {}
 
     template <class... T>
     void Bind(T&... subsystems) {
@@ -39,6 +40,8 @@ struct Engine::Subsystems : Owner {
     Resources resources;
     AppSettings settings;
     Application application;
+    /// Outlives all that write through it, and waits for their last files.
+    FileWriter writer;
     Preferences preferences;
     AudioMixer mixer;
     Http http;
@@ -56,8 +59,8 @@ struct Engine::Subsystems : Owner {
 Engine::Engine(const EngineSetup& setup) : _all(std::make_unique<Subsystems>(setup)) {
     Subsystems& all = *_all;
     all.screen.Resize(setup.options.width, setup.options.height);
-    all.Bind(all.settings, all.application, all.preferences, all.mixer, all.http, all.dispatcher, all.screen,
-             all.cameras, all.physics, all.input, all.pictures, all.fonts, all.renderer);
+    all.Bind(all.settings, all.application, all.writer, all.preferences, all.mixer, all.http, all.dispatcher,
+             all.screen, all.cameras, all.physics, all.input, all.pictures, all.fonts, all.renderer);
     all.Bind<IPictureBuilder, ISpriteLibrary>(all.pictures, all.pictures);
     if (setup.video)
         all.Bind(*setup.video);
@@ -87,6 +90,7 @@ void Engine::Step() {
     }
     _all->mixer.Tick(Clock::Step);
     _all->preferences.Tick(Clock::Step);
+    _all->writer.Deliver();
 }
 
 void Engine::Draw(IGraphicsDevice& device) {

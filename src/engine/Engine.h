@@ -29,12 +29,13 @@ class Engine {
 public:
     /// Throws a UsageError for a bad setting.
     explicit Engine(const EngineSetup& setup);
-    /// Quits: tells the app, ends the world and flushes the preferences.
+    /// Quits: tells the app, ends the world, and returns when every file asked for is on the disk.
     ~Engine();
 
     /// One frame of 1/60 s. While paused, nothing.
     void Step();
     void Draw(IGraphicsDevice& device);
+    /// Pausing returns when every file asked for is on the disk: the system may end a paused app unasked.
     void SetPaused(bool paused);
 
     World& GetWorld() const;

@@ -1,6 +1,7 @@
 #include "city/holiday/HolydayController.h"
 #include "engine/core/Container.h"
 #include "engine/core/Service.h"
+#include "framework/core/FileManager.h"
 #include "framework/core/SessionService.h"
 #include "framework/core/saves/SavesService.h"
 #include "framework/ids/PopupId.h"
@@ -9,8 +10,6 @@
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace wisp {
 namespace {
@@ -51,7 +50,7 @@ protected:
     void Watch(Container& container) {
         container.Bind<Witness<Priority>>([this, &container] {
             Seen& seen = this->seen[Priority];
-            seen.savesWritten = std::filesystem::exists(game.Data("AppCache/Saves.dat"));
+            seen.savesWritten = container.Resolve<FileManager>().IsFileExists(SavesService::SaveFileName);
             seen.firstLaunch = container.Resolve<SessionService>().IsFirstLaunch();
             seen.appStarted = container.Resolve<SavesService>().AppFlags().AppStarted();
             seen.popupListLoaded = container.Resolve<PopupManager>().IsPopupExist(PopupId::Win);

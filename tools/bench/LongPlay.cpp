@@ -29,11 +29,14 @@ void MeasureLongPlay(Bench& bench) {
     GamePlayer player(driver);
 
     double earlyMiB = 0;
-    const double playMs = Milliseconds(Timer::Occupied, [&] {
-        player.Play(EarlyWins);
-        earlyMiB = TrimmedMebibytes();
-        player.Play(AllWins - EarlyWins);
-    });
+    const double waitedMs = driver.MillisecondsWaitedForDisk();
+    const double playMs = Milliseconds(Timer::Occupied,
+                                       [&] {
+                                           player.Play(EarlyWins);
+                                           earlyMiB = TrimmedMebibytes();
+                                           player.Play(AllWins - EarlyWins);
+                                       }) -
+                          (driver.MillisecondsWaitedForDisk() - waitedMs);
     const double gameSeconds = driver.GetWorld().Time().Wall() - Driver::StartOfTime;
 
     Report& report = bench.GetReport();

@@ -12,13 +12,15 @@ void MeasureStart(Bench& bench) {
 
     std::optional<OpenAlLoopback> speakers;
     std::optional<Driver> driver;
-    const double gameMs = Milliseconds(Timer::Occupied, [&] {
-        EngineSetup setup = bench.Setup();
-        setup.audio = &speakers.emplace();
-        StartGame(driver.emplace(setup).GetEngine());
-        driver->Step();
-        bench.Draw(driver->Get<RenderSystem>().BuildFrame());
-    });
+    const double gameMs = Milliseconds(Timer::Occupied,
+                                       [&] {
+                                           EngineSetup setup = bench.Setup();
+                                           setup.audio = &speakers.emplace();
+                                           StartGame(driver.emplace(setup).GetEngine());
+                                           driver->Step();
+                                           bench.Draw(driver->Get<RenderSystem>().BuildFrame());
+                                       }) -
+                          driver->MillisecondsWaitedForDisk();
 
     const double windowMs = bench.GetFloors().firstFrameMs;
     bench.GetReport().Heading("A new player's start");

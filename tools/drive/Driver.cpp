@@ -11,6 +11,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/network/Http.h"
 #include "engine/pictures/Png.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/text/Label.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/graphics/GlDevice.h"
@@ -18,6 +19,7 @@
 #include "platform/desktop/network/CurlHttpClient.h"
 #include "platform/desktop/video/FfmpegVideoDecoder.h"
 
+#include <chrono>
 #include <map>
 #include <thread>
 
@@ -53,6 +55,8 @@ struct Driver::Parts {
     Application* application = nullptr;
     Http* http = nullptr;
     Input* input = nullptr;
+    FileWriter* writer = nullptr;
+    std::chrono::duration<double, std::milli> waitedForDisk{0};
     std::map<int, Vec2> fingers;
     std::function<void(Engine&)> step = &Engine::Step;
 };
@@ -66,6 +70,7 @@ Driver::Driver(EngineSetup setup) : _parts(std::make_unique<Parts>()) {
     _parts->application = &Get<Application>();
     _parts->http = &Get<Http>();
     _parts->input = &Get<Input>();
+    _parts->writer = &Get<FileWriter>();
     GetWorld().Time().SetWall(StartOfTime);
 }
 
@@ -80,7 +85,21 @@ void Driver::Step() {
         clock.SetWall(clock.Wall() + Clock::Step);
     else if (_parts->http->IsWaitingForNetwork())
         std::this_thread::sleep_for(std::chrono::duration<double>(Clock::Step));
+    // On this clock a child would win faster than any disk keeps up. Waiting before the step too keeps runs
+    // repeatable: the step hears how every write asked for before it went.
+    WaitForDisk();
     _parts->step(GetEngine());
+    WaitForDisk();
+}
+
+void Driver::WaitForDisk() {
+    const auto start = std::chrono::steady_clock::now();
+    _parts->writer->Wait();
+    _parts->waitedForDisk += std::chrono::steady_clock::now() - start;
+}
+
+double Driver::MillisecondsWaitedForDisk() const {
+    return _parts->waitedForDisk.count();
 }
 
 void Driver::StepWith(std::function<void(Engine&)> step) {

@@ -40,8 +40,12 @@ public:
         return GetWorld().SceneServices().Resolve<T>();
     }
 
-    /// One frame. It takes real time only while a request is in flight.
+    /// One frame, between waits for every file asked to be written. It takes real time only while a
+    /// request is in flight.
     void Step();
+    /// What the steps have waited for the disk since the start. A real frame never waits for it, so a
+    /// measurement leaves it out.
+    double MillisecondsWaitedForDisk() const;
     /// From now on, this is what steps the engine: a measurement can time it and draw what follows.
     void StepWith(std::function<void(Engine&)> step);
     void Wait(float seconds);
@@ -93,6 +97,7 @@ private:
     struct Parts;
 
     std::optional<Touchable> AsTouchable(UIItem& item) const;
+    void WaitForDisk();
 
     std::unique_ptr<Parts> _parts;
 };

@@ -66,8 +66,9 @@ int User::RealCompletedGameEvents(LocationId locationId) const {
 }
 
 void User::Save() {
-    // The preferences go first: a kill between the two may repeat a decoration's cycle, but never loses one.
-    _preferences->Flush();
+    // The preferences go first, and the writer keeps that order on the disk: a kill between the two may
+    // repeat a decoration's cycle, but never loses one.
+    _preferences->Write();
     Obsolete::FileManager(*_files).SaveData(UserDataFile, _userInfo);
 }
 

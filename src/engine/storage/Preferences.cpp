@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/base/Files.h"
+#include "engine/storage/FileWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,11 +9,14 @@
 
 namespace wisp {
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(_file, ignored))
+Preferences::Preferences(std::filesystem::path file, FileWriter& writer)
+    : _file(std::move(file)), _writer(writer) {
+    std::optional<std::string> text = _writer.Pending(_file);
+    if (std::error_code ignored; !text && !std::filesystem::exists(_file, ignored))
         return;
-    if (const auto text = ReadFile(_file); !text || !Parse(*text)) {
+    if (!text)
+        text = ReadFile(_file);
+    if (!text || !Parse(*text)) {
         _values.clear();
         SetFileAside(_file);
     }
@@ -78,35 +82,28 @@ void Preferences::DeleteAll() {
     _values.clear();
 }
 
-bool Preferences::Flush() {
-    FinishWrite();
-    if (_changed) {
-        StartWrite(std::launch::deferred);
-        FinishWrite();
-    }
-    return !_changed;
-}
-
-void Preferences::Tick(float unscaledSeconds) {
-    if (_write.valid() && _write.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        FinishWrite();
+void Preferences::Write() {
     if (!_changed)
         return;
-    // The wait counts from the first change, or a key that changes every frame would put it off for ever.
-    _secondsWaited += unscaledSeconds;
-    if (_secondsWaited >= FlushDelaySeconds && !_write.valid())
-        StartWrite(std::launch::async);
-}
-
-void Preferences::StartWrite(std::launch policy) {
-    _write = std::async(policy, [file = _file, text = Serialize()] { return ReplaceFile(file, text); });
+    _writer.Replace(_file, Serialize(), {this, [this](bool written) { _changed |= !written; }});
     _changed = false;
     _secondsWaited = 0;
 }
 
-void Preferences::FinishWrite() {
-    if (_write.valid() && !_write.get())
-        _changed = true;
+bool Preferences::Flush() {
+    Write();
+    _writer.Wait();
+    _writer.Deliver();
+    return !_changed;
+}
+
+void Preferences::Tick(float unscaledSeconds) {
+    if (!_changed)
+        return;
+    // The wait counts from the first change, or a key that changes every frame would put it off for ever.
+    _secondsWaited += unscaledSeconds;
+    if (_secondsWaited >= FlushDelaySeconds)
+        Write();
 }
 
 bool Preferences::Parse(const std::string& text) {

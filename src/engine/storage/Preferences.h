@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/base/Owner.h"
+
 #include <filesystem>
-#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,17 +10,19 @@
 
 namespace wisp {
 
+class FileWriter;
+
 /// Integers, floats and strings by key, kept from one run to the next. They live in memory, so reading and
 /// writing them every frame is cheap.
 ///
 /// A key holds one value of one type: a getter of another type answers its fallback.
-class Preferences {
+class Preferences : public Owner {
 public:
     /// The longest that a change waits before it starts on its way to the disk.
     static constexpr float FlushDelaySeconds = 3;
 
-    /// A damaged file is set aside, and the preferences start empty.
-    explicit Preferences(std::filesystem::path file);
+    /// A damaged file is set aside, and the preferences start empty. The writer must outlive them.
+    Preferences(std::filesystem::path file, FileWriter& writer);
     /// Flushes.
     ~Preferences();
 
@@ -35,9 +38,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Returns when every change is on the disk. A failure is logged, and the write is tried again later.
+    /// Sends every change to the writer, ahead of whatever is asked of it next. A failure is logged, and the
+    /// write is tried again later.
+    void Write();
+    /// Returns when every change, and all that the writer was asked before, is on the disk.
     bool Flush();
-    /// Writes changes that have waited long enough, in the background: a frame never waits for the disk.
+    /// Sends changes that have waited long enough to the writer: a frame never waits for the disk.
     void Tick(float unscaledSeconds);
 
 private:
@@ -48,14 +54,11 @@ private:
     void Set(std::string_view key, Value value);
     bool Parse(const std::string& text);
     std::string Serialize() const;
-    void StartWrite(std::launch policy);
-    void FinishWrite();
-
     std::filesystem::path _file;
+    FileWriter& _writer;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
     float _secondsWaited = 0;
-    std::future<bool> _write;
 };
 
 } // namespace wisp

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Resources.h"
 #include "framework/json/JsonRecord.h"
 
 #include <filesystem>
 
 namespace wisp {
+
+class FileWriter;
 
 /// What came of reading a file: its value, or none because the file is missing or empty, or is damaged.
 template <class T>
@@ -17,12 +20,15 @@ struct Loaded : std::optional<T> {
 /// The app's own files, by paths relative to its cache folder, and the JSON among its resources.
 ///
 /// A path that is absolute or climbs out of the folder is logged and refused: it reads as missing and
-/// cannot be written. Files are replaced whole, and a write that fails is logged and answers false.
+/// cannot be written. Files are replaced whole by the writer, in the order asked for, and a read sees the
+/// newest bytes asked for even before they are on the disk. A write that fails is logged and tells `done`.
 class FileManager {
 public:
     static constexpr std::string_view CacheFolderName = "AppCache";
+    /// Gets whether the file reached the disk, in a later frame.
+    using Done = Callback<bool>;
 
-    FileManager(const std::filesystem::path& dataFolder, const Resources* resources);
+    FileManager(const std::filesystem::path& dataFolder, const Resources* resources, FileWriter* writer);
 
     /// Makes the folder if need be.
     const std::filesystem::path& CacheFolderPath() const;
@@ -31,6 +37,7 @@ public:
     bool IsFileExists(std::string_view filePath) const;
     /// Deletes an empty file.
     bool IsFileExistAndNotEmpty(std::string_view filePath);
+    // These wait for a write of the file that is under way, which would undo them.
     void DeleteFile(std::string_view filePath);
     /// Never replaces a file.
     bool MoveFile(std::string_view oldPath, std::string_view newPath);
@@ -40,11 +47,12 @@ public:
 
     /// Empty for a file that is missing or unreadable.
     std::string LoadBytes(std::string_view filePath) const;
-    bool SaveBytes(std::string_view filePath, std::string_view bytes);
+    /// False for a refused path; whether the bytes reached the disk goes to `done`.
+    bool SaveBytes(std::string_view filePath, std::string_view bytes, Done done = {});
 
     /// A text is stored as Base64.
     Loaded<std::string> LoadText(std::string_view filePath) const;
-    bool SaveText(std::string_view filePath, std::string_view text);
+    bool SaveText(std::string_view filePath, std::string_view text, Done done = {});
 
     /// A record is stored as the text of its indented JSON.
     template <class T>
@@ -57,8 +65,8 @@ public:
         }
     }
     template <class T>
-    bool Save(std::string_view filePath, const T& data) {
-        return SaveText(filePath, ToJsonText(data, JsonRecord::Layout::Indented));
+    bool Save(std::string_view filePath, const T& data, Done done = {}) {
+        return SaveText(filePath, ToJsonText(data, JsonRecord::Layout::Indented), std::move(done));
     }
 
     /// The path may leave out the extension. A resource that is damaged is logged too.
@@ -73,9 +81,14 @@ public:
 private:
     /// False for a damaged resource.
     bool ReadResource(std::string_view filePath, const JsonRecord::Visitor& map) const;
+    /// The bytes that a read of the file must see, or none for a missing or unreadable one.
+    std::optional<std::string> Read(const std::filesystem::path& file) const;
+    std::optional<std::string> Pending(std::string_view filePath) const;
+    void Settle(std::string_view filePath) const;
 
     std::filesystem::path _cacheFolder;
     const Resources& _resources;
+    FileWriter& _writer;
 };
 
 namespace Obsolete {

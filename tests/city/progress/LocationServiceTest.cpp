@@ -1,6 +1,7 @@
 #include "ProgressGame.h"
 #include "city/holiday/HolydayController.h"
 #include "engine/base/Files.h"
+#include "engine/storage/FileWriter.h"
 #include "framework/neighbours/IAnalyticsUserProperties.h"
 
 #include <set>
@@ -136,7 +137,8 @@ TEST_F(LocationServiceTest, CyclesEarnTheDecorationsInOrderWhichASuperEventHides
         EXPECT_EQ(Rewards().ShowAnimedSimpleReward(), earned);
         EXPECT_TRUE(Rewards().SimpleRewardIsActive(earned));
     }
-    // On the disk already, in case the app is killed now.
+    // On its way to the disk already, in case the app is killed now.
+    game->Get<FileWriter>().Wait();
     EXPECT_THAT(ReadFile(game.Data("preferences.json")).value_or(""), testing::HasSubstr("11111"));
 
     Rewards().SetShowAnimedSimpleReward(LocationRewardId::none);

@@ -1,5 +1,6 @@
 #include "ProgressGame.h"
 #include "engine/base/Files.h"
+#include "engine/storage/FileWriter.h"
 #include "support/LogCapture.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,7 @@ TEST_F(UserTest, TheFileKeepsItsFormatAndAWatchedAdLastsOnlyForTheRun) {
     slot.SetAccessType(EventAccessType::free);
     EXPECT_EQ(slot.AccessType(), EventAccessType::free);
     game->Get<UserData::User>().Save();
+    game->Get<FileWriter>().Wait();
 
     auto saved = nlohmann::json::parse(*DecryptFromBase64ToString(*ReadFile(game.Data(ProgressFile))));
     ASSERT_EQ(saved["Locations"].size(), 3u);

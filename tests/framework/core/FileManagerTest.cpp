@@ -1,4 +1,6 @@
 #include "framework/core/FileManager.h"
+
+#include "engine/storage/FileWriter.h"
 #include "framework/json/DataBind.h"
 #include "framework/util/Encoding.h"
 #include "support/LogCapture.h"
@@ -14,12 +16,14 @@ class FileManagerTest : public testing::Test {
 protected:
     TempFolder folder;
     Resources resources{{folder / "resources"}};
-    FileManager files{folder.Path(), &resources};
+    FileWriter writer;
+    FileManager files{folder.Path(), &resources, &writer};
     LogCapture log;
 };
 
 TEST_F(FileManagerTest, StoresIndentedJsonAsBase64InNewFolders) {
     ASSERT_TRUE(files.SaveText("a/b/empty", "{}"));
+    writer.Wait();
     EXPECT_EQ(ReadFile(folder / "AppCache/a/b/empty"), "e30=");
     EXPECT_EQ(files.Load<DataBind>("a/b/empty").value().id, 0);
 
@@ -64,8 +68,10 @@ TEST_F(FileManagerTest, RefusesPathsThatLeaveTheCacheFolder) {
 
 TEST_F(FileManagerTest, ReplacesAFileWithoutWritingIntoTheOldOne) {
     ASSERT_TRUE(files.SaveBytes("file", "old"));
+    writer.Wait();
     std::filesystem::create_hard_link(folder / "AppCache/file", folder / "link");
     ASSERT_TRUE(files.SaveBytes("file", "new"));
+    writer.Wait();
     EXPECT_EQ(ReadFile(folder / "link"), "old");
     EXPECT_EQ(files.LoadBytes("file"), "new");
 }

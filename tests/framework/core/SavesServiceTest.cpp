@@ -1,4 +1,5 @@
 #include "framework/core/saves/SavesService.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/FileManager.h"
 #include "framework/core/SessionService.h"
@@ -19,7 +20,8 @@ protected:
         game.WriteData("AppCache/" + name, EncryptToBase64(json));
     }
     void SetPreference(std::string_view key, int value) {
-        Preferences(game.Data("preferences.json")).SetInt(key, value);
+        FileWriter writer;
+        Preferences(game.Data("preferences.json"), writer).SetInt(key, value);
     }
     SavesData Stored() { return game->Get<FileManager>().Load<SavesData>("Saves.dat").value(); }
     SavesService& Saves() { return game->Get<SavesService>(); }
@@ -69,7 +71,9 @@ TEST_F(SavesServiceTest, TheOlderNameIsTakenOverButNeverOverwrites) {
 TEST_F(SavesServiceTest, AnAgeInThePreferencesMovesIntoTheFileAtOnce) {
     WriteSaves("Saves.dat", R"({"UserInfoData": {}, "AppStarted": true})");
     SetPreference("USER_AGE", 7);
-    EXPECT_FALSE(game.Start().Get<Preferences>().HasKey("USER_AGE"));
+    // It goes once the file holds the age, which the next frame hears of.
+    game.Start().Step();
+    EXPECT_FALSE(game->Get<Preferences>().HasKey("USER_AGE"));
     EXPECT_EQ(Stored().userInfoData.value().age, 7);
 
     game->Get<Preferences>().SetInt("USER_AGE", 9);

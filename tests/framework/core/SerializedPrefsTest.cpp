@@ -1,4 +1,5 @@
 #include "framework/core/SerializedPrefs.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "support/TempFolder.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 TEST(SerializedPrefs, AFlagIsAnIntegerAndItsDefaultIsNotWritten) {
     TempFolder folder;
-    Preferences preferences(folder / "p.json");
+    FileWriter writer;
+    Preferences preferences(folder / "p.json", writer);
     SerializedPrefsBool flag(preferences, "FLAG", true);
     EXPECT_TRUE(flag.Value());
     EXPECT_FALSE(preferences.HasKey("FLAG"));
@@ -22,7 +24,8 @@ TEST(SerializedPrefs, AFlagIsAnIntegerAndItsDefaultIsNotWritten) {
 
 TEST(SerializedPrefs, ATimeIsKeptOnTheTwelveHourClock) {
     TempFolder folder;
-    Preferences preferences(folder / "p.json");
+    FileWriter writer;
+    Preferences preferences(folder / "p.json", writer);
     SerializedPrefsTime entry(preferences, "TIME", {42});
     for (const auto& [iso, stored] : {std::pair{"2021-11-01T15:20:07+02:00", "2021.11.01 03.20.07 PM +02:00"},
                                       {"2024-02-29T00:05:00-03:30", "2024.02.29 12.05.00 AM -03:30"},

@@ -13,7 +13,7 @@ namespace {
 
 // Here the game is a process of its own, killed for real at one replacement of a file after another while
 // it plays a round: the kitten and the first cycle, which ends in a decoration.
-constexpr int Wins = 4;
+constexpr int RoundWins = 4;
 
 #ifdef __SANITIZE_ADDRESS__
 // Each run is slower by a magnitude; every seventh replacement still meets each kind of file.
@@ -30,7 +30,7 @@ struct Outcome {
 
 Outcome PlayARound(const TempFolder& folder, const std::filesystem::path& data,
                    const std::string& environment) {
-    folder.Write("in", fmt::format("play {}\n", Wins));
+    folder.Write("in", fmt::format("play {}\n", RoundWins));
     const std::string line = fmt::format(
         "env LD_PRELOAD={} ASAN_OPTIONS=verify_asan_link_order=0 {} ./wisp-drive --data-dir {} <{} >{} 2>&1",
         WISP_KILLER, environment, data.string(), (folder / "in").string(), (folder / "out").string());
@@ -56,7 +56,7 @@ class KilledWrites : public testing::TestWithParam<bool> {};
 TEST_P(KilledWrites, TheNextStartPlaysOnAndHasLostAtMostTheStepInFlight) {
     const bool afterTheRename = GetParam();
     const long replacements = ReplacementsInARound();
-    ASSERT_GT(replacements, 2 * Wins);
+    ASSERT_GT(replacements, 2 * RoundWins);
     int kills = 0;
     for (long replacement = 1; replacement <= replacements; replacement += Stride) {
         SCOPED_TRACE(replacement);

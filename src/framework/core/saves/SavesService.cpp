@@ -40,8 +40,10 @@ void SavesServiceBase::MigrateAge() {
         return;
     user->age = _preferences->GetInt(AgePrefsName);
     // The preference is the only copy until the file holds the age.
-    if (Save())
-        _preferences->DeleteKey(AgePrefsName);
+    SaveThen({this, [this](bool written) {
+                  if (written)
+                      _preferences->DeleteKey(AgePrefsName);
+              }});
 }
 
 void SavesServiceBase::SetTrafficSource(std::string trafficSource) {

@@ -28,8 +28,10 @@ public:
     /// Whether this screen's funnel event is still to be sent in this game cycle; true only once.
     bool CheckFunnelsEvent(const std::string& screenId, int cycleId);
 
-    /// False if it could not be written, or nothing is loaded yet.
-    virtual bool Save() = 0;
+    /// False if nothing is loaded yet. The file reaches the disk in the background.
+    bool Save() { return SaveThen({}); }
+    /// Tells `written` whether it reached the disk.
+    virtual bool SaveThen(FileManager::Done written) = 0;
 
 protected:
     virtual void Load() = 0;
@@ -58,7 +60,9 @@ private:
 template <class T>
 class AbstractSavesService : public SavesServiceBase {
 public:
-    bool Save() override { return _data && _files->Save(SaveFileName, *_data); }
+    bool SaveThen(FileManager::Done written) override {
+        return _data && _files->Save(SaveFileName, *_data, std::move(written));
+    }
 
 protected:
     void Load() override {

@@ -46,9 +46,13 @@ bool ResourcesLoader::LoadOperation(const ResourceLoadOperation& operation) {
 }
 
 void ResourcesLoader::Finish(const ResourceLoadOperation& operation, std::string_view bytes) {
-    if (!bytes.empty() && _fileManager->SaveBytes(operation.savePath, bytes))
-        OnResourceLoaded(operation.savePath);
-    else
+    const auto written = [this, operation](bool stored) {
+        if (stored)
+            OnResourceLoaded(operation.savePath);
+        else
+            RetryLater(operation);
+    };
+    if (bytes.empty() || !_fileManager->SaveBytes(operation.savePath, bytes, {this, written}))
         RetryLater(operation);
     LoadNext();
 }
