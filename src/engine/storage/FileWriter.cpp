@@ -2,7 +2,7 @@
 
 #include "engine/base/Files.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace wisp {
 
@@ -37,9 +37,11 @@ void FileWriter::Replace(std::filesystem::path file, std::string bytes, Done don
 
 std::optional<std::string> FileWriter::Pending(const std::filesystem::path& file) const {
     const std::lock_guard lock(_mutex);
-    for (const Request& request : std::views::reverse(_waiting))
-        if (request.file == file)
-            return request.bytes;
+    // The newest request for the file is the one that will stand.
+    const auto newest = std::find_if(_waiting.rbegin(), _waiting.rend(),
+                                     [&](const Request& request) { return request.file == file; });
+    if (newest != _waiting.rend())
+        return newest->bytes;
     if (_writing && _writing->file == file)
         return _writing->bytes;
     return std::nullopt;
