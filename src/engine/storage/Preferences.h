@@ -24,7 +24,7 @@ public:
     /// A damaged file is set aside, and the preferences start empty. The writer must outlive them.
     Preferences(std::filesystem::path file, FileWriter& writer);
     /// Flushes.
-    ~Preferences();
+    ~Preferences() override;
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
