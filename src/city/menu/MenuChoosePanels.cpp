@@ -110,8 +110,11 @@ void MenuChooseVideoPanel::Describe(Fields& fields) {
 }
 
 void MenuChooseVideoPanel::OnFirstFrame() {
-    if (_videoPlayer)
+    // The first picture shows, paused; the decoder is held once the panel is in the middle and plays.
+    if (_videoPlayer && !_videoPlayer->IsPlaying()) {
         _videoPlayer->Prepare();
+        _videoPlayer->Rest();
+    }
     MenuChooseBasePanel::OnFirstFrame();
 }
 

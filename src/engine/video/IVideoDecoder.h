@@ -41,6 +41,10 @@ public:
 
     /// Opens a local MP4 file, and nothing that it refers to. Throws a VideoError.
     virtual std::unique_ptr<IVideo> Open(const std::filesystem::path& file) = 0;
+    /// While the handle lives, what the decoder loaded to open files stays loaded, so that opening the next
+    /// one waits for nothing. Once no handle and no opened file is left, the decoder may let it go. Empty
+    /// when nothing is loaded.
+    virtual std::shared_ptr<const void> KeepReady() { return nullptr; }
 };
 
 } // namespace wisp

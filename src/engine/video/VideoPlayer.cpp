@@ -241,6 +241,8 @@ void VideoPlayer::Open() {
             _session->Reopen(_decoder->Open(_file));
         else
             _session = std::make_unique<Session>(_decoder->Open(_file));
+        if (!_decoderReady)
+            _decoderReady = _decoder->KeepReady();
     } catch (const VideoError& error) {
         LogError("{}", error.what());
         Stop();

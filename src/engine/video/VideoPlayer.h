@@ -72,6 +72,8 @@ private:
     void SyncSound();
 
     IVideoDecoder* _decoder = nullptr;
+    /// From the first opening on, so that resting and waking again load nothing.
+    std::shared_ptr<const void> _decoderReady;
     AudioMixer* _mixer = nullptr;
     Resources* _resources = nullptr;
     std::string _authoredClip;

@@ -6,10 +6,15 @@
 
 namespace wisp {
 
-SharedLibrary::SharedLibrary(const std::string& fileName)
-    : _handle(::dlopen(fileName.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+SharedLibrary::SharedLibrary(const std::string& fileName, Stay stay)
+    : _handle(::dlopen(fileName.c_str(), RTLD_LAZY | RTLD_LOCAL)), _stay(stay) {
     if (!_handle)
         throw std::runtime_error(::dlerror());
+}
+
+SharedLibrary::~SharedLibrary() {
+    if (_stay == Stay::WhileUsed)
+        ::dlclose(_handle);
 }
 
 void* SharedLibrary::Find(const char* function) const {

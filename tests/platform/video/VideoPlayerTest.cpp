@@ -5,10 +5,27 @@
 #include "platform/MediaWorld.h"
 #include "support/LogCapture.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <libavcodec/version.h>
 
 namespace wisp {
 namespace {
+
+/// Whether FFmpeg's decoding library is in the process.
+bool CodecLoaded() {
+    void* codec = dlopen("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), RTLD_LAZY | RTLD_NOLOAD);
+    if (codec)
+        dlclose(codec);
+    return codec != nullptr;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The leak check needs every library to stay.
+constexpr bool LibrariesUnload = false;
+#else
+constexpr bool LibrariesUnload = true;
+#endif
 
 struct VideoPlayerTest : MediaWorld {
     VideoPlayerTest() {
@@ -136,6 +153,30 @@ TEST_F(VideoPlayerTest, AFileThatCannotBePlayedIsReportedByName) {
     EXPECT_THAT(events, testing::MatchesRegex("Cannot play [^:]*/tone.opus: [^:]*"));
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(Draw(), '-');
+}
+
+TEST_F(VideoPlayerTest, KeepsTheDecoderReadyFromItsFirstOpeningToItsEnd) {
+    // Without a sound, nothing but the player holds the decoder while it rests.
+    player->SetFile(FixtureFolder() / "media/silent.mp4");
+    player->Play();
+    Run(0.5f);
+    player->Rest();
+    Run(0.5f);
+    EXPECT_TRUE(CodecLoaded());
+    player->Play();
+    Run(1.2f);
+    EXPECT_EQ(Draw(), 'g');
+
+    player->GetObject().Destroy();
+    Run(0.1f);
+    if (LibrariesUnload) {
+        EXPECT_FALSE(CodecLoaded());
+    }
+    // Loaded afresh, it plays as well as the first time.
+    player = Make(R"("VideoPlayer": {"clip": "media/colours"})").Get<VideoPlayer>();
+    player->Play();
+    EXPECT_NEAR(Run(1.5f).Frequency(), 440, 10);
+    EXPECT_EQ(Draw(), 'g');
 }
 
 } // namespace

@@ -13,13 +13,15 @@ extern "C" {
 
 namespace wisp {
 
-/// The functions of FFmpeg that we call, from the major versions that we were compiled against.
+/// The functions of FFmpeg that we call, from the major versions that we were compiled against. The libraries
+/// go with the last object: with all that they bring they take some 17 MiB, and most scenes show no video.
 class Ffmpeg {
-    SharedLibrary _util{"libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR)};
-    SharedLibrary _codec{"libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR)};
-    SharedLibrary _format{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)};
-    SharedLibrary _scale{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
-    SharedLibrary _resample{"libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR)};
+    static constexpr auto Stay = SharedLibrary::Stay::WhileUsed;
+    SharedLibrary _util{"libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR), Stay};
+    SharedLibrary _codec{"libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), Stay};
+    SharedLibrary _format{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), Stay};
+    SharedLibrary _scale{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR), Stay};
+    SharedLibrary _resample{"libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR), Stay};
 
 public:
     /// FFmpeg's own messages are switched off: we report its failures, with the file's name.

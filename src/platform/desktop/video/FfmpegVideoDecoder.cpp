@@ -159,13 +159,14 @@ private:
 } // namespace
 
 std::unique_ptr<IVideo> FfmpegVideoDecoder::Open(const fs::path& file) {
+    std::shared_ptr<const Ffmpeg> av = _av.lock();
     try {
-        if (!_av)
-            _av = std::make_shared<const Ffmpeg>();
+        if (!av)
+            _av = av = std::make_shared<const Ffmpeg>();
     } catch (const std::runtime_error& error) {
         throw VideoError(fmt::format("Cannot play {}: {}", file.string(), error.what()));
     }
-    return std::make_unique<Mp4Video>(_av, file);
+    return std::make_unique<Mp4Video>(av, file);
 }
 
 } // namespace wisp

@@ -6,13 +6,15 @@ namespace wisp {
 
 class Ffmpeg;
 
-/// Video through FFmpeg, which is loaded with the first file.
+/// Video through FFmpeg, which is loaded with the first file, and unloaded when no file is open and nobody
+/// keeps it ready.
 class FfmpegVideoDecoder : public IVideoDecoder {
 public:
     std::unique_ptr<IVideo> Open(const std::filesystem::path& file) override;
+    std::shared_ptr<const void> KeepReady() override { return _av.lock(); }
 
 private:
-    std::shared_ptr<const Ffmpeg> _av;
+    std::weak_ptr<const Ffmpeg> _av;
 };
 
 } // namespace wisp
