@@ -40,7 +40,7 @@ void Record(long number) {
 
 } // namespace
 
-// NOLINTNEXTLINE: the name that the program's calls resolve to
+// The name that the program's calls resolve to.
 extern "C" int rename(const char* from, const char* to) {
     static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
     static const long killAt = KillAt();

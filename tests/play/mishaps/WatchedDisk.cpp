@@ -33,9 +33,10 @@ WatchedDisk::~WatchedDisk() {
 } // namespace wisp
 
 // The linker sends the program's calls of `open` here, and chooses these names.
-// NOLINTBEGIN
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker's name for the real `open`
 extern "C" int __real_open(const char* file, int flags, ...);
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker's name for the wrapper
 extern "C" int __wrap_open(const char* file, int flags, ...) {
     if (!(flags & O_CREAT))
         return __real_open(file, flags);
@@ -52,4 +53,3 @@ extern "C" int __wrap_open(const char* file, int flags, ...) {
     }
     return outcome == DiskFull ? __real_open("/dev/full", O_WRONLY) : __real_open(file, flags, mode);
 }
-// NOLINTEND
