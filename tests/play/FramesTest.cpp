@@ -23,8 +23,8 @@ namespace {
 //
 // which writes them into the source tree, where git shows what changed.
 
-constexpr int FrameWidth = 640;
-constexpr int FrameHeight = 360;
+constexpr int FrameWidth = 960;
+constexpr int FrameHeight = 540;
 /// A pixel that moves by more than this in any colour can be seen to change.
 constexpr int SeenChange = 8;
 /// So many pixels in a million may change that much: an edge's worth of rounding.
