@@ -2,6 +2,8 @@
 #include "autoplay/StreetPlayer.h"
 #include "engine/base/Files.h"
 #include "engine/base/Image.h"
+#include "engine/base/Random.h"
+#include "engine/core/World.h"
 #include "engine/pictures/Png.h"
 #include "framework/scenes/LevelChanger.h"
 #include "support/Fixtures.h"
@@ -103,6 +105,10 @@ protected:
         game->Wait(seconds);
     }
 
+    /// Starts the random source afresh, so that what a scene draws does not hang on what the scenes before it
+    /// drew.
+    void Reseed() { game->GetWorld().Rng() = Random(1); }
+
     TestGame game;
 };
 
@@ -118,16 +124,19 @@ TEST_F(FramesTest, EveryScenesLookStaysAsItWas) {
     game->Back();
     game->Wait(1);
 
+    Reseed();
     game->Tap("Play");
     WaitForScene("MenuChoose", 3);
     Expect("MenuChoose");
 
     for (const LocationId street : {LocationId::Avenue, LocationId::Suburb, LocationId::Docks}) {
+        Reseed();
         VisitStreet(*game, street);
         WaitForScene("Locations", 4);
         Expect(std::string(NameOf(street)));
     }
 
+    Reseed();
     GamePlayer(*game).Open(EventId::Loc1Tibbo);
     WaitForScene("Gameplay", 4);
     Expect("Loc1Tibbo");
