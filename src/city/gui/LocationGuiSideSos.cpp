@@ -11,7 +11,6 @@
 #include "framework/util/TransformExtensions.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace wisp {
 namespace {
@@ -169,9 +168,10 @@ std::vector<float> LocationGuiSideSosController::Spread(std::vector<float> heigh
         heights[i] = std::max(heights[i], floor);
         floor = heights[i] + SideSosOffset;
     }
-    for (float ceiling = highest; const size_t i : std::views::reverse(upwards)) {
-        heights[i] = std::min(heights[i], ceiling);
-        ceiling = heights[i] - SideSosOffset;
+    float ceiling = highest;
+    for (auto i = upwards.rbegin(); i != upwards.rend(); ++i) {
+        heights[*i] = std::min(heights[*i], ceiling);
+        ceiling = heights[*i] - SideSosOffset;
     }
     return heights;
 }
