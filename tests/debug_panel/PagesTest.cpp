@@ -13,6 +13,9 @@
 #include "support/LogCapture.h"
 #include "support/Monetization.h"
 
+#include <fmt/core.h>
+#include <map>
+
 namespace wisp {
 namespace {
 
@@ -148,18 +151,16 @@ TEST_F(PagesTest, TheGridFiltersLoadsAndShowsZones) {
 }
 
 TEST_F(PagesTest, EveryTouchableOfThePanelHasANameOfItsOwn) {
-    const auto clashes = [this](const std::string& where) {
+    std::vector<std::string> shared;
+    const auto findClashes = [&](const std::string& where) {
         std::map<std::string, int> counts;
         for (const auto& touchable : game->Touchables())
             ++counts[touchable.item->GetObject().Name()];
-        std::vector<std::string> shared;
         for (const auto& [name, count] : counts)
             if (count > 1)
-                shared.push_back(where + ": " + name);
-        return shared;
+                shared.push_back(fmt::format("{}: {}", where, name));
     };
     StartEnabled();
-    std::vector<std::string> shared;
     // The repair scene and a street add their shortcuts to the panel.
     game->Get<ISessionService>().SetLocation(LocationId::Avenue);
     game->Get<ISessionService>().SetEvent(EventId::Loc1Bellby);
@@ -168,12 +169,12 @@ TEST_F(PagesTest, EveryTouchableOfThePanelHasANameOfItsOwn) {
         game->Wait(3);
         for (const std::string& name : Pages) {
             AbstractDebugModule& page = OpenPage(name);
-            std::ranges::copy(clashes(name), std::back_inserter(shared));
+            findClashes(name);
             for (DebugWidget* widget : std::vector(page.Items()))
                 if (auto* dropDown = dynamic_cast<DebugBaseDropDown*>(widget);
                     dropDown && dropDown->GetObject().IsActive()) {
                     Press(dropDown->GetObject());
-                    std::ranges::copy(clashes(name + "/" + dropDown->Name()), std::back_inserter(shared));
+                    findClashes(name + "/" + dropDown->Name());
                     Choose(dropDown->Values()[dropDown->Value()].caption);
                 }
         }
