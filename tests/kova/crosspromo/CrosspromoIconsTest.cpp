@@ -14,6 +14,7 @@ namespace {
 
 using namespace testing;
 using enum CrosspromoIconType;
+using SampleFiles::OfApp;
 
 struct CrosspromoIconsTest : PromoGame {
     void SetSecondsPlayed(float seconds) {
@@ -56,6 +57,37 @@ TEST_F(CrosspromoIconsTest, AnyOneRuleHidesTheIconsUnlessTheDebugPanelLiftsIt) {
         RunAsOldHand();
         expectHidden(patch);
         server.Answer(path, LoopbackServer::SampleFile("velmora/" + path));
+    }
+}
+
+TEST_F(CrosspromoIconsTest, AnIconThatATapCouldNotFollowIsShownInNoMode) {
+    const std::string refused = "javascript:alert(1)", web = "https://lagoon.example/splash";
+    const struct {
+        std::string storeUrl, specialLink, opens;
+    } cases[] = {
+        {refused, "", ""},
+        {refused, "file:///sdcard/lagoon.html", ""},
+        {refused, web, web},
+        {StorePage(Lagoon), "file:///sdcard/lagoon.html", StorePage(Lagoon)},
+    };
+    for (const auto& [storeUrl, specialLink, opens] : cases) {
+        SCOPED_TRACE(storeUrl + " " + specialLink);
+        server.Patch(OfApp(Lagoon, "AppInfo.json"), Json{{"CommonInfo", {{"StoreUrl", storeUrl}}}}.dump());
+        const Json settings{
+            {"IconType", "Small"}, {"LimitShow", 50}, {"ClickDisable", 50}, {"SpecialLink", specialLink}};
+        server.Patch(SampleFiles::Icon, Json{{"Default", {{"IconTypeSettings", {settings}}}}}.dump());
+        RunAsOldHand();
+        for (const auto mode :
+             {CrosspromoIconDebugMode::AllKovaRules, CrosspromoIconDebugMode::IgnoreAllRules}) {
+            SetDebugMode(mode);
+            EXPECT_EQ(Promo().Icon().IsAvailable(Small), !opens.empty()) << NameOf(mode);
+        }
+        const size_t before = OpenedUrls(game).size();
+        Promo().Icon().Show(Small);
+        Promo().Icon().Click(Small);
+        const auto opened = OpenedUrls(game);
+        const Texts expected = opens.empty() ? Texts{} : Texts{opens};
+        EXPECT_EQ(Texts(opened.begin() + before, opened.end()), expected);
     }
 }
 
