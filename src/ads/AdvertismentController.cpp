@@ -108,8 +108,10 @@ void AdvertismentController::ShowForced(AdType adType, const std::string& tag) {
 }
 
 void AdvertismentController::ShowRewardThenInterstitial(const std::string& tag, Callback<> callback,
-                                                        Callback<> failedCallback) {
-    _rewardThenInterstitialShowBehavior->Show(tag, std::move(callback), std::move(failedCallback));
+                                                        Callback<> failedCallback,
+                                                        Callback<> unshownCallback) {
+    _rewardThenInterstitialShowBehavior->Show(tag, std::move(callback), std::move(failedCallback),
+                                              std::move(unshownCallback));
 }
 
 } // namespace wisp

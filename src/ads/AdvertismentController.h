@@ -42,7 +42,7 @@ public:
     /// Even while ads are disabled.
     void ShowForced(AdType adType, const std::string& tag);
     void ShowRewardThenInterstitial(const std::string& tag, Callback<> callback,
-                                    Callback<> failedCallback = {}) override;
+                                    Callback<> failedCallback = {}, Callback<> unshownCallback = {}) override;
 
 private:
     void RelayEvents();

@@ -6,12 +6,13 @@
 namespace wisp {
 
 void RewardThenInterstitialShowBehavior::Show(const std::string& tag, Callback<> showCallback,
-                                              Callback<> failCallback) {
+                                              Callback<> failCallback, Callback<> unshownCallback) {
     if (_inProgress)
         return;
     _tag = tag;
     _showCallback = std::move(showCallback);
     _failCallback = std::move(failCallback);
+    _unshownCallback = unshownCallback ? std::move(unshownCallback) : _failCallback;
     _rewardReceived = false;
 
     using Self = RewardThenInterstitialShowBehavior;
@@ -28,7 +29,7 @@ void RewardThenInterstitialShowBehavior::Show(const std::string& tag, Callback<>
 
 void RewardThenInterstitialShowBehavior::ShowInterstitial() {
     if (!_advertismentController.IsAvailable(AdType::Interstitial))
-        return End(false);
+        return End(Outcome::Unshown);
     _awaited = AdType::Interstitial;
     _advertismentController.ShowForced(AdType::Interstitial, _tag);
 }
@@ -40,7 +41,7 @@ void RewardThenInterstitialShowBehavior::FailedShowedHandler(const std::string& 
     if (id == RewardedWaterfallTag)
         ShowInterstitial();
     else if (id == WaterfallIds::Interstitial)
-        End(false);
+        End(Outcome::Unshown);
 }
 
 void RewardThenInterstitialShowBehavior::RewardHandler(const std::string&, const std::string& tag) {
@@ -50,12 +51,19 @@ void RewardThenInterstitialShowBehavior::RewardHandler(const std::string&, const
 
 void RewardThenInterstitialShowBehavior::ClosedHandler(const std::string&, AdType adType) {
     if (adType != AdType::Banner)
-        End(adType == AdType::Interstitial || _rewardReceived);
+        End(adType == AdType::Interstitial || _rewardReceived ? Outcome::Paid : Outcome::Unpaid);
 }
 
-void RewardThenInterstitialShowBehavior::End(bool success) {
+void RewardThenInterstitialShowBehavior::End(Outcome outcome) {
     _inProgress.reset();
-    (success ? _showCallback : _failCallback)();
+    switch (outcome) {
+    case Outcome::Paid:
+        return _showCallback();
+    case Outcome::Unpaid:
+        return _failCallback();
+    case Outcome::Unshown:
+        return _unshownCallback();
+    }
 }
 
 } // namespace wisp

@@ -19,15 +19,19 @@ public:
     explicit RewardThenInterstitialShowBehavior(AdvertismentController& advertismentController)
         : _advertismentController(advertismentController) {}
 
-    /// Runs one of the callbacks, unless another flow is in progress.
-    void Show(const std::string& tag, Callback<> showCallback, Callback<> failCallback);
+    /// Runs one of the callbacks, unless another flow is in progress. Without `unshownCallback`, a flow that
+    /// could show nothing ends with `failCallback`.
+    void Show(const std::string& tag, Callback<> showCallback, Callback<> failCallback,
+              Callback<> unshownCallback = {});
 
 private:
     void ShowInterstitial();
     void FailedShowedHandler(const std::string& id, AdType adType);
     void RewardHandler(const std::string& id, const std::string& tag);
     void ClosedHandler(const std::string& id, AdType adType);
-    void End(bool success);
+    enum class Outcome { Paid, Unpaid, Unshown };
+
+    void End(Outcome outcome);
 
     AdvertismentController& _advertismentController;
     /// Exists while a flow is in progress, and holds its subscriptions.
@@ -38,6 +42,7 @@ private:
     std::string _tag = "unset";
     Callback<> _showCallback;
     Callback<> _failCallback;
+    Callback<> _unshownCallback;
 };
 
 } // namespace wisp

@@ -24,9 +24,12 @@ protected:
         Zones(Rewarded, {"video"});
     }
 
-    void StartFlow() {
+    /// Without word of an ad that could not be shown, that counts as refused.
+    void StartFlow(bool hearUnshown = true) {
+        const Callback<> unshown =
+            hearUnshown ? Callback<>{this, [this] { outcomes.push_back("unshown"); }} : Callback<>{};
         Ads().ShowRewardThenInterstitial("Tag", {this, [this] { outcomes.push_back("opened"); }},
-                                         {this, [this] { outcomes.push_back("refused"); }});
+                                         {this, [this] { outcomes.push_back("refused"); }}, unshown);
         Settle();
     }
     void Go(LevelId level) {
@@ -58,10 +61,10 @@ TEST_F(Rules, TheGatedFlowAlwaysEndsAndGivesTheSoundBack) {
         {fill, fill, Skips, "refused"},
         {fail, fill, Skips, "opened"},
         {failToShow, fill, Skips, "opened"},
-        {failToShow, fail, SeesNothing, "refused"},
-        {failToShow, failToShow, SeesNothing, "refused"},
-        {fail, failToShow, SeesNothing, "refused"},
-        {silent, silent, SeesNothing, "refused"},
+        {failToShow, fail, SeesNothing, "unshown"},
+        {failToShow, failToShow, SeesNothing, "unshown"},
+        {fail, failToShow, SeesNothing, "unshown"},
+        {silent, silent, SeesNothing, "unshown"},
     };
     for (const auto& [video, interstitials, child, outcome] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", NameOf(video), NameOf(interstitials), static_cast<int>(child)));
@@ -78,6 +81,10 @@ TEST_F(Rules, TheGatedFlowAlwaysEndsAndGivesTheSoundBack) {
 
         StartFlow();
         EXPECT_NE(IsCardUp(), !std::exchange(outcomes, {}).empty()) << "the next tap is answered";
+        if (child == SeesNothing) {
+            StartFlow(false);
+            EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("refused"));
+        }
     }
 }
 
@@ -237,7 +244,7 @@ TEST_F(Rules, WithTheDummiesNothingIsEverAvailable) {
     StartLoaded();
     EXPECT_TRUE(Ads().IsAvailable(Banner));
     StartFlow();
-    EXPECT_THAT(outcomes, ElementsAre("refused"));
+    EXPECT_THAT(outcomes, ElementsAre("unshown"));
 }
 
 } // namespace

@@ -155,14 +155,18 @@ void LocationEvent::PickEvent(LocationEventLauchType launchType) {
         _wispEventsSender->WispFunnelsEventsGroup().ActivateMinigame(
             launchType, IsBehindAd() ? EventAccessType::reward : EventAccessType::free);
 
+    const auto noAd = [this] {
+        _internetConnection->ShowLostInternetMessage(LostInternetMessage::watchAds, {});
+    };
     if (!IsBehindAd())
         PlayForEvent();
     else if (_advertismentController->IsAvailable(AdType::Rewarded) ||
              _advertismentController->IsAvailable(AdType::Interstitial))
-        _advertismentController->ShowRewardThenInterstitial(std::string(NameOf(_eventId)),
-                                                            {this, &LocationEvent::PlayForEvent});
+        // An ad that was ready but fails to open answers as though none had been.
+        _advertismentController->ShowRewardThenInterstitial(
+            std::string(NameOf(_eventId)), {this, &LocationEvent::PlayForEvent}, {}, {this, noAd});
     else
-        _internetConnection->ShowLostInternetMessage(LostInternetMessage::watchAds, {});
+        noAd();
 }
 
 void LocationEvent::PlayForEvent() {

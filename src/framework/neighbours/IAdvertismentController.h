@@ -22,9 +22,12 @@ public:
     /// Does nothing while ads are disabled or none is loaded.
     virtual void Show(AdType adType, const std::string& tag) = 0;
     /// Shows a rewarded ad, or else an interstitial. `callback` runs when an interstitial closes, or a
-    /// rewarded ad that has paid; `failedCallback` when one closes unpaid, or there is nothing to show.
+    /// rewarded ad that has paid; `failedCallback` when one closes unpaid, or no ad could be shown: none was
+    /// ready, or the ones that were failed to open. For that last case `unshownCallback` runs instead, when
+    /// it is given.
     virtual void ShowRewardThenInterstitial(const std::string& tag, Callback<> callback,
-                                            Callback<> failedCallback = {}) = 0;
+                                            Callback<> failedCallback = {},
+                                            Callback<> unshownCallback = {}) = 0;
 };
 
 class IAdvertismentBannerController {

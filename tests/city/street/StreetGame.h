@@ -35,13 +35,17 @@ protected:
         int interstitials = 0;
         std::string rewardTag;
         Callback<> reward;
+        /// The ad that was ready fails to open.
+        Callback<> unshown;
         std::optional<EventAccessType> lastAccess;
 
         bool IsAvailable(AdType) const override { return loaded; }
         void Show(AdType, const std::string&) override { ++interstitials; }
-        void ShowRewardThenInterstitial(const std::string& tag, Callback<> callback, Callback<>) override {
+        void ShowRewardThenInterstitial(const std::string& tag, Callback<> callback, Callback<>,
+                                        Callback<> unshownCallback) override {
             rewardTag = tag;
             reward = std::move(callback);
+            unshown = std::move(unshownCallback);
         }
 
         void SetLastGameplayAccessType(EventAccessType accessType) override { lastAccess = accessType; }

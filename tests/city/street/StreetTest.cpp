@@ -139,7 +139,16 @@ TEST_F(StreetTest, ASpotBehindAnAdStartsOnlyWhenTheAdHasPaidAndThenStaysFree) {
     game->Back();
     game->Wait(1);
 
+    // The one that was ready fails to open: the same tap is answered.
     ads.loaded = true;
+    Tap(Spot(Loc1Tibbo));
+    game->Wait(1);
+    ads.unshown();
+    game->Wait(1.5f);
+    EXPECT_EQ(TopPopup(), PopupId::LostInternet);
+    game->Back();
+    game->Wait(1);
+
     Tap(Spot(Loc1Tibbo));
     game->Wait(1);
     EXPECT_EQ(ads.rewardTag, "Loc1Tibbo");

@@ -135,7 +135,13 @@ TEST_F(CrosspromoCanvasTest, ARewardedVideoCanBeSkippedAfterItsCountdownWhichRun
 }
 
 TEST_F(CrosspromoCanvasTest, AVideoThatCannotBePlayedIsDeletedAndStillPaysAndThreeTapsOpenTheGift) {
-    server.Answer(SampleFiles::OfApp(Lagoon, "Resources/Rewarded/Rewarded_en.mp4"), {"<html>"});
+    // Laid out as a video, with nothing to play inside.
+    const std::string video("\0\0\0\x10"
+                            "ftypisom\0\0\0\0"
+                            "\0\0\0\x10"
+                            "moov<html>\0\0",
+                            32);
+    server.Answer(SampleFiles::OfApp(Lagoon, "Resources/Rewarded/Rewarded_en.mp4"), {video});
     Run();
     Show(Featured().Rewarded());
     WaitForGift();

@@ -32,6 +32,9 @@ struct CrosspromoDownloadsTest : PromoGame {
     void Announce(std::string_view backFill) {
         game->Get<KovaDataHolder>().SetCrosspromoBackFillData(ParseJson<BackFillData>(backFill).value());
     }
+    static DataServer::Reply Sample(const std::string& app, const std::string& file) {
+        return LoopbackServer::SampleFile("velmora/" + OfApp(app, file));
+    }
     void WaitAndDownload(float seconds) {
         game->Wait(seconds);
         FinishDownloads(game);
@@ -125,13 +128,67 @@ TEST_F(CrosspromoDownloadsTest, AFailedCreativeKeepsTheGoodFileAndWaitsForItsRet
         EXPECT_TRUE(exists(Cached(Bakery, "Icon_Small.png")));
     }
 
-    server.Answer(path, {"new"});
+    const DataServer::Reply fresh = Sample(Bakery, "Resources/IconSmall.png");
+    server.Answer(path, fresh);
     server.TakeRequests();
     WaitAndDownload(2);
     EXPECT_THAT(Requests(""), IsEmpty());
     WaitAndDownload(8);
     EXPECT_THAT(Requests(""), SizeIs(1)) << "one retry for all three failures";
-    EXPECT_EQ(ReadFile(Cached(Bakery, "en/Banner.png")), "new");
+    EXPECT_EQ(ReadFile(Cached(Bakery, "en/Banner.png")), fresh.body);
+}
+
+TEST_F(CrosspromoDownloadsTest, AnAnswerThatIsNotWhatItsNameSaysLeavesTheCachedCreative) {
+    Run();
+    std::map<std::filesystem::path, std::string> cached;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(game.Data("AppCache/KOVA/Crosspromo")))
+        if (entry.path().extension() == ".png" || entry.path().extension() == ".mp4")
+            cached[entry.path()] = ReadFile(entry.path()).value();
+    ASSERT_THAT(cached, SizeIs(10));
+
+    const std::string picture = Sample(Lagoon, "Resources/IconBig.png").body;
+    const std::string video = Sample(Lagoon, "Resources/Rewarded/Rewarded_en.mp4").body;
+    for (const std::string& body : {std::string("{"), video.substr(0, video.size() / 2), picture}) {
+        SCOPED_TRACE(body.substr(0, 8));
+        server.AnswerAll({body});
+        Run();
+        for (const auto& [file, bytes] : cached)
+            EXPECT_EQ(ReadFile(file), file.extension() == ".png" && body == picture ? picture : bytes)
+                << file.filename();
+    }
+}
+
+TEST_F(CrosspromoDownloadsTest, AFileThatIsMissingIsAskedForLessOftenUntilItComes) {
+    const std::string path = OfApp(Bakery, "Resources/Interstitial/Interstitial_en.png");
+    const DataServer::Reply good = Sample(Bakery, "Resources/Interstitial/Interstitial_en.png");
+    server.Answer(path, {.status = 404});
+    Run();
+    // The seconds from the end of one attempt, along the chain of servers, to the start of the next.
+    const auto pauses = [&](double seconds) {
+        const Clock& clock = game->GetWorld().Time();
+        const double end = clock.Now() + seconds;
+        std::vector<long> found;
+        for (double last = clock.Now(); clock.Now() < end;) {
+            game->Step();
+            if (Requests("Interstitial_en").empty())
+                continue;
+            if (clock.Now() - last > 1)
+                found.push_back(std::lround(clock.Now() - last));
+            last = clock.Now();
+        }
+        return found;
+    };
+    EXPECT_THAT(pauses(80), ElementsAre(5, 10, 20, 40)) << "and so on, up to some minutes";
+
+    server.Answer(path, good);
+    EXPECT_THAT(pauses(80), ElementsAre(Ge(70))) << "the next retry";
+    EXPECT_EQ(ReadFile(Cached(Bakery, "en/Interstitial.png")), good.body);
+
+    // Once it has come, a failure waits the shortest time again.
+    server.Answer(path, {.status = 404});
+    Announce(R"({"Default": {"MainApp": "com.velmora.bakery"}})");
+    EXPECT_THAT(pauses(20), ElementsAre(5, 10));
 }
 
 TEST_F(CrosspromoDownloadsTest, AChangeOfLanguageFetchesItsCreativesAndSwitchesTheCounters) {
@@ -162,14 +219,15 @@ TEST_F(CrosspromoDownloadsTest, AHostileServerGetsNothingWrittenOutsideTheAppsOw
     server.Answer(OfApp("bare", "AppInfo.json"), {"{}"});
     for (const std::string& path : {SampleFiles::BackFill, SampleFiles::AppInfo, SampleFiles::Monetization})
         server.Patch(path, "{}");
-    server.AnswerAll({"payload"});
+    const std::string payload = Sample(Lagoon, "Resources/IconSmall.png").body;
+    server.AnswerAll({payload});
     Run();
     EXPECT_TRUE(BackFill().Interstitial().Show()) << "the built-in one";
 
     EXPECT_THAT(server.TakeRequests(), Each(Not(HasSubstr(".."))));
     Texts written;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game.Data("..")))
-        if (entry.is_regular_file() && ReadFile(entry.path()) == "payload")
+        if (entry.is_regular_file() && ReadFile(entry.path()) == payload)
             written.push_back(entry.path().parent_path().filename() / entry.path().filename());
     EXPECT_THAT(written, UnorderedElementsAre("language/Icon_Big.png", "language/Icon_Small.png"));
 }

@@ -1,6 +1,7 @@
 #include "PromoGame.h"
 #include "autoplay/GamePlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/Input.h"
 #include "framework/neighbours/IBannerPause.h"
 #include "framework/scenes/LevelChanger.h"
 #include "framework/ui/popups/PopupManager.h"
@@ -14,6 +15,7 @@ namespace {
 
 using namespace testing;
 using enum CrosspromoIconType;
+using SampleFiles::OfApp;
 
 struct CrosspromoIconsTest : PromoGame {
     void SetSecondsPlayed(float seconds) {
@@ -56,6 +58,37 @@ TEST_F(CrosspromoIconsTest, AnyOneRuleHidesTheIconsUnlessTheDebugPanelLiftsIt) {
         RunAsOldHand();
         expectHidden(patch);
         server.Answer(path, LoopbackServer::SampleFile("velmora/" + path));
+    }
+}
+
+TEST_F(CrosspromoIconsTest, AnIconThatATapCouldNotFollowIsShownInNoMode) {
+    const std::string refused = "javascript:alert(1)", web = "https://lagoon.example/splash";
+    const struct {
+        std::string storeUrl, specialLink, opens;
+    } cases[] = {
+        {refused, "", ""},
+        {refused, "file:///sdcard/lagoon.html", ""},
+        {refused, web, web},
+        {StorePage(Lagoon), "file:///sdcard/lagoon.html", StorePage(Lagoon)},
+    };
+    for (const auto& [storeUrl, specialLink, opens] : cases) {
+        SCOPED_TRACE(storeUrl + " " + specialLink);
+        server.Patch(OfApp(Lagoon, "AppInfo.json"), Json{{"CommonInfo", {{"StoreUrl", storeUrl}}}}.dump());
+        const Json settings{
+            {"IconType", "Small"}, {"LimitShow", 50}, {"ClickDisable", 50}, {"SpecialLink", specialLink}};
+        server.Patch(SampleFiles::Icon, Json{{"Default", {{"IconTypeSettings", {settings}}}}}.dump());
+        RunAsOldHand();
+        for (const auto mode :
+             {CrosspromoIconDebugMode::AllKovaRules, CrosspromoIconDebugMode::IgnoreAllRules}) {
+            SetDebugMode(mode);
+            EXPECT_EQ(Promo().Icon().IsAvailable(Small), !opens.empty()) << NameOf(mode);
+        }
+        const size_t before = OpenedUrls(game).size();
+        Promo().Icon().Show(Small);
+        Promo().Icon().Click(Small);
+        const auto opened = OpenedUrls(game);
+        const Texts expected = opens.empty() ? Texts{} : Texts{opens};
+        EXPECT_EQ(Texts(opened.begin() + before, opened.end()), expected);
     }
 }
 
@@ -151,6 +184,46 @@ TEST_F(CrosspromoIconsTest, TheGiftComesWhenItIsDueAndHoldsTheBannerBackUntilItI
     game->Wait(2);
     EXPECT_FALSE(CanTap("Download"));
     game.Quit();
+}
+
+TEST_F(CrosspromoIconsTest, TheGiftWaitsUntilNoChangeOfSceneAndNoPopupIsUnderWay) {
+    server.Answer(SampleFiles::Mediation, LoopbackServer::SampleFile("velmora/" + SampleFiles::Mediation));
+    RunAsOldHand();
+    GamePlayer(*game).Play(10); // the ninth regular win, whose cycle earns a decoration
+    ASSERT_TRUE(game->WaitUntil([this] { return CanTap("Close"); }));
+    const LevelChanger& levels = game->Get<LevelChanger>();
+    const PopupManager& popups = game->Get<PopupManager>();
+    game->Tap("Close");
+    Texts seen; // What is under way, frame by frame, once for each change.
+    for (int frame = 0; frame < 60 * 30 && (seen.empty() || seen.back() != "gift"); ++frame) {
+        game->Step();
+        std::string now = levels.IsLoadingStarted() ? "load " : "";
+        if (popups.IsAnyPopupsOpened())
+            now += std::string(NameOf(popups.LastPopupId())) + " ";
+        if (CanTap("Open"))
+            now += "gift";
+        if (!now.empty() && (seen.empty() || seen.back() != now))
+            seen.push_back(now);
+        if (CanTap("Accept"))
+            game->Tap("Accept");
+    }
+    EXPECT_THAT(seen, ElementsAre("Win ", "load ", "Reward ", "gift"));
+
+    // One that waits is given up when the child leaves the scene first.
+    ASSERT_TRUE(game->WaitUntil([this] { return CanTap("Close"); }, 10));
+    game->Tap("Close");
+    PassMinutes(6);
+    Owner holder;
+    game->Get<Input>().Block(holder);
+    bool closed = false;
+    ASSERT_TRUE(game->Get<IBigIconController>().TryToShow({&holder, [&] { closed = true; }}));
+    game->Wait(1);
+    game->Get<LevelChanger>().StartLoadLevel(LevelId::MenuChoose, true);
+    game->Wait(3);
+    game->Get<Input>().Unblock(holder);
+    game->Wait(3);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(CanTap("Open"));
 }
 
 } // namespace

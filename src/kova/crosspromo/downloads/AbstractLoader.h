@@ -12,7 +12,10 @@ namespace wisp::Crosspromo {
 template <class Operation>
 class AbstractLoader : public Service {
 public:
+    /// The wait before the first retry of an operation. It doubles with each retry that fails, up to the
+    /// longest.
     static constexpr float RetrySeconds = 5;
+    static constexpr float LongestRetrySeconds = 320;
 
     /// What is in flight, or waits for its retry, goes on.
     void ResetQueue() { _loadQueue.clear(); }
@@ -33,14 +36,25 @@ protected:
             _loadQueue.insert(first ? _loadQueue.begin() : _loadQueue.end(), std::move(operation));
     }
 
-    /// The rest of the queue goes on meanwhile. However often it fails, one retry of it is pending.
+    /// The rest of the queue goes on meanwhile. However often it fails, one retry of it is pending; a failure
+    /// while that waits starts its wait again.
     void RetryLater(const Operation& operation) {
-        Task& retry = _retries[operation.Key()];
-        retry.Stop();
-        retry = After(RetrySeconds, [this, operation] {
+        Retry& retry = _retries[operation.Key()];
+        if (!retry.task.IsRunning())
+            retry.seconds =
+                retry.seconds > 0 ? std::min(2 * retry.seconds, LongestRetrySeconds) : RetrySeconds;
+        retry.task.Stop();
+        retry.task = After(retry.seconds, [this, operation] {
             Enqueue(operation);
             LoadStart();
         });
+    }
+    /// The next failure waits the shortest time again.
+    void Succeeded(const Operation& operation) {
+        if (const auto found = _retries.find(operation.Key()); found != _retries.end()) {
+            found->second.task.Stop();
+            _retries.erase(found);
+        }
     }
 
     void LoadStart() {
@@ -59,7 +73,13 @@ protected:
 
 private:
     std::deque<Operation> _loadQueue;
-    std::map<std::string, Task> _retries;
+    struct Retry {
+        Task task;
+        /// What the last wait was.
+        float seconds = 0;
+    };
+
+    std::map<std::string, Retry> _retries;
     bool _loadQueueActive = false;
 };
 

@@ -25,15 +25,20 @@ bool AppInfosLoader::LoadOperation(const AppInfoLoadOperation& operation) {
     if (categoryId.empty() || !Kova::ServerInput::IsSafeSegment(operation.bundleId))
         return false;
     const auto loader = _loadersFactory->CreateCrosspromoAppInfoDataRuntimeLoader(
-        _dataHolder->Platform(), {this, &AppInfosLoader::OnAnswer}, categoryId, operation.bundleId,
-        {this, [this, operation] { RetryLater(operation); }});
+        _dataHolder->Platform(),
+        {this, [this, operation](
+                   const std::optional<Kova::AppInfoData>& appInfo) { OnAnswer(operation, appInfo); }},
+        categoryId, operation.bundleId, {this, [this, operation] { RetryLater(operation); }});
     Start(loader->Load());
     return true;
 }
 
-void AppInfosLoader::OnAnswer(const std::optional<Kova::AppInfoData>& appInfo) {
-    if (appInfo)
+void AppInfosLoader::OnAnswer(const AppInfoLoadOperation& operation,
+                              const std::optional<Kova::AppInfoData>& appInfo) {
+    if (appInfo) {
+        Succeeded(operation);
         OnAppInfoLoaded(*appInfo);
+    }
     LoadNext();
 }
 

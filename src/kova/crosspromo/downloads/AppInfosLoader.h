@@ -17,7 +17,7 @@ struct AppInfoLoadOperation {
 };
 
 /// Fetches the infos of promoted apps. Where a download fails the cached copy serves; only without one is it
-/// tried again.
+/// tried again, less often each time.
 class AppInfosLoader : public Crosspromo::AbstractLoader<AppInfoLoadOperation> {
 public:
     Event<const Kova::AppInfoData&> OnAppInfoLoaded;
@@ -29,7 +29,7 @@ public:
 
 private:
     bool LoadOperation(const AppInfoLoadOperation& operation) override;
-    void OnAnswer(const std::optional<Kova::AppInfoData>& appInfo);
+    void OnAnswer(const AppInfoLoadOperation& operation, const std::optional<Kova::AppInfoData>& appInfo);
 
     KovaDataHolder* _dataHolder = nullptr;
     KovaLoadersFactory* _loadersFactory = nullptr;

@@ -1,6 +1,10 @@
 #include "kova/crosspromo/downloads/ResourcesLoader.h"
 
+#include "engine/base/ContentError.h"
+#include "engine/base/Log.h"
 #include "engine/core/Fields.h"
+#include "engine/pictures/Png.h"
+#include "engine/video/Mp4Boxes.h"
 #include "framework/core/FileManager.h"
 #include "kova/crosspromo/CrosspromoController.h"
 #include "kova/crosspromo/ads/CrosspromoAdTypes.h"
@@ -8,6 +12,23 @@
 #include "kova/loading/KovaWebLoader.h"
 
 namespace wisp {
+namespace {
+
+/// A server that answers every path, or a download cut short, must not replace a creative that plays.
+bool IsWhatItsNameSays(std::string_view savePath, std::string_view bytes) {
+    if (savePath.ends_with(LoadPaths::VideoExtension))
+        return ReadsAsMp4(bytes);
+    if (!savePath.ends_with(LoadPaths::ImageExtension))
+        return !bytes.empty();
+    try {
+        DecodePng(bytes, savePath);
+        return true;
+    } catch (const ContentError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 void ResourcesLoader::Describe(Fields& fields) {
     fields.Injected(_crosspromoController).Injected(_webLoader).Injected(_fileManager);
@@ -47,12 +68,18 @@ bool ResourcesLoader::LoadOperation(const ResourceLoadOperation& operation) {
 
 void ResourcesLoader::Finish(const ResourceLoadOperation& operation, std::string_view bytes) {
     const auto written = [this, operation](bool stored) {
-        if (stored)
+        if (stored) {
+            Succeeded(operation);
             OnResourceLoaded(operation.savePath);
-        else
+        } else {
             RetryLater(operation);
+        }
     };
-    if (bytes.empty() || !_fileManager->SaveBytes(operation.savePath, bytes, {this, written}))
+    const bool whole = IsWhatItsNameSays(operation.savePath, bytes);
+    if (!whole && !bytes.empty())
+        LogError("{}: the answer is not what the name says, and {} stays as it was", operation.url,
+                 operation.savePath);
+    if (!whole || !_fileManager->SaveBytes(operation.savePath, bytes, {this, written}))
         RetryLater(operation);
     LoadNext();
 }

@@ -25,8 +25,9 @@ struct LoadedResourceData {
     std::string path;
 };
 
-/// Fetches the creatives of promoted apps into the cache, whether or not they are there already. A failure
-/// leaves the cached file as it is.
+/// Fetches the creatives of promoted apps into the cache, whether or not they are there already. A failure,
+/// or an answer that is no picture or video of the kind that its name says, leaves the cached file as it is
+/// and is tried again, less often each time.
 class ResourcesLoader : public Crosspromo::AbstractLoader<ResourceLoadOperation> {
 public:
     /// With its path in the cache.

@@ -61,7 +61,11 @@ bool IconAd::RulesAllow() const {
 }
 
 bool IconAd::IsLoadedApp(std::string_view bundleId) const {
-    return _loadManager->ContainsAppInfo(bundleId) &&
+    // An icon that a tap cannot follow is a dead button.
+    const Kova::AppInfoData* appInfo = _loadManager->GetAppInfo(bundleId);
+    return appInfo &&
+           (Kova::ServerInput::IsSafeLink(_specialLink) ||
+            Kova::ServerInput::IsSafeLink(appInfo->commonInfo.storeUrl)) &&
            _loadManager->IsResourceLoaded(LoadPaths::GetCrosspromoIconCachePath(bundleId, _iconType));
 }
 

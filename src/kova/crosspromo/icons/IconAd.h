@@ -26,6 +26,7 @@ public:
 
     void Refresh(const IconLocalizationData& localizationData);
     bool IsAvailable() const;
+    /// The app's info has come with a link that a tap may open, and its icon is in the cache.
     bool IsLoadedApp(std::string_view bundleId) const;
     /// Counts a show.
     void Show();
