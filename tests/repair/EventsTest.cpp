@@ -136,6 +136,23 @@ TEST_F(EventFiles, BrokenThingsLookBrokenUntilTheirOwnStep) {
     EXPECT_FALSE(Part("faceSad").IsActive());
 }
 
+TEST_F(EventFiles, AGapToRevealShowsOnlyWhenThePhaseThatFillsItBegins) {
+    Open({MuddyHead, R"({ "hide": ["cap"], "steps": [ null, null,
+        { "place": "cap", "reveal": ["capGap"], "hide": ["capGap"] } ] })",
+          R"({ "steps": [ null, { "rust": ["key"], "tool": "WD40" } ] })"});
+    GamePlayer player(*game);
+    EXPECT_EQ(ColorOf("capGap").a, 0);
+    player.Move(1);
+    game->Wait(2);
+    EXPECT_EQ(ColorOf("capGap").a, 0) << "the phase before it";
+    player.Move(1);
+    game->Wait(2);
+    EXPECT_EQ(ColorOf("capGap").a, 1);
+    EXPECT_TRUE(CanTouch("cap"));
+    player.Play(1);
+    EXPECT_EQ(ColorOf("capGap").a, 0);
+}
+
 TEST_F(EventFiles, OneSignIsMissingAndTheOtherMayLean) {
     GamePlayer player(game.Start());
     std::set<std::pair<float, float>> leans;

@@ -8,6 +8,11 @@
 #include "repair/scene/GameplayEvent.h"
 
 namespace wisp {
+namespace {
+
+constexpr float RevealSeconds = 0.4f;
+
+} // namespace
 
 AbstractAction::AbstractAction(ActionFeedback feedback) : _feedback(std::move(feedback)) {
     SkipUpdates();
@@ -24,6 +29,7 @@ void AbstractAction::SetBrokenLook() {
 
 void AbstractAction::Activate() {
     _isActive = true;
+    SpriteSwap{.show = _feedback.revealed, .hide = {}}.Apply(RevealSeconds);
     OnActivated();
 }
 

@@ -14,6 +14,8 @@ struct ActionFeedback {
     SpriteSwap sprites;
     Handle<AbstractAnim> anim;
     Handle<ParticleSystem> effect;
+    /// Shown when its phase begins.
+    Sprites revealed;
 };
 
 /// One repair step: a target that, while its phase runs, waits for the right tool.

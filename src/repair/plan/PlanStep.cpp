@@ -36,7 +36,8 @@ PlanStep::PlanStep(const Node& node) : kind(KindOf(node)) {
         fields.Authored("color", color);
     if (kind == StepKind::create)
         fields.Authored("grow", grow);
-    fields.Authored("show", show).Authored("hide", hide).Authored("stop", stop).Load({&node, 1});
+    fields.Authored("show", show).Authored("hide", hide).Authored("reveal", reveal).Authored("stop", stop);
+    fields.Load({&node, 1});
 
     by = Vec2(by.x, -by.y) / PixelsPerUnit;
     if (parts.empty())

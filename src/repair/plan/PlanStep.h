@@ -25,6 +25,8 @@ struct PlanStep {
     std::optional<InstrumentId> tool;
 
     PartNames show, hide, stop;
+    /// Shown when its phase begins, such as the dashed outline of a part that it places.
+    PartNames reveal;
     PartNames screws, turn, move, grow;
     float angle = 0;
     /// In units, y up.

@@ -52,7 +52,8 @@ AbstractAction& StepBuilder::Build(const PlanStep& step, const EffectsByPart& ef
     Object& target = AddTarget(step);
     ActionFeedback feedback{.sprites = {_subject.SpritesOf(step.show), _subject.SpritesOf(step.hide)},
                             .anim = AddAnim(target, step, stopped),
-                            .effect = &AddEffect(part, "mended")};
+                            .effect = &AddEffect(part, "mended"),
+                            .revealed = _subject.SpritesOf(step.reveal)};
 
     switch (step.kind) {
     case StepKind::use:
