@@ -150,12 +150,7 @@ void Driver::Tap(Vec2 pixel) {
 }
 
 void Driver::Tap(std::string_view name) {
-    const std::string ending = "/" + std::string(name);
-    std::vector<Touchable> named;
-    for (UIItem* item : FindAll<UIItem>())
-        if (item->GetObject().Path().ends_with(ending))
-            if (auto touchable = AsTouchable(*item))
-                named.push_back(*touchable);
+    const std::vector<Touchable> named = FindTouchables(name);
     if (named.empty())
         throw std::runtime_error("Nothing named \"" + std::string(name) + "\" can be touched now");
     // Which of them a script meant is anybody's guess.
@@ -215,12 +210,18 @@ std::optional<Driver::Touchable> Driver::FindTouchable(const Object& object) con
 }
 
 std::optional<Driver::Touchable> Driver::FindTouchable(std::string_view name) const {
+    const std::vector<Touchable> named = FindTouchables(name);
+    return named.empty() ? std::nullopt : std::optional(named.front());
+}
+
+std::vector<Driver::Touchable> Driver::FindTouchables(std::string_view name) const {
     const std::string ending = "/" + std::string(name);
+    std::vector<Touchable> named;
     for (UIItem* item : FindAll<UIItem>())
         if (item->GetObject().Path().ends_with(ending))
             if (auto touchable = AsTouchable(*item))
-                return touchable;
-    return std::nullopt;
+                named.push_back(*touchable);
+    return named;
 }
 
 std::vector<std::string> Driver::Labels() const {

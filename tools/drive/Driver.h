@@ -84,7 +84,10 @@ public:
 
     std::vector<Touchable> Touchables() const;
     std::optional<Touchable> FindTouchable(const Object& object) const;
+    /// The first of FindTouchables.
     std::optional<Touchable> FindTouchable(std::string_view name) const;
+    /// Those whose object has this name, or whose path ends with it.
+    std::vector<Touchable> FindTouchables(std::string_view name) const;
     /// The texts that show in the window.
     std::vector<std::string> Labels() const;
     /// Where an object's camera shows a point of the world, by default the object's own position.

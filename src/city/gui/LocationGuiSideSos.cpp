@@ -151,6 +151,7 @@ std::vector<float> LocationGuiSideSosController::Spread(std::vector<float> heigh
         }
     }
 
+    // The crowds stand apart from the lowest up, and each climbs in the order taken.
     std::vector<size_t> upwards;
     for (const Crowd& crowd : crowds) {
         float y = crowd.Middle() - crowd.Reach();
@@ -158,9 +159,7 @@ std::vector<float> LocationGuiSideSosController::Spread(std::vector<float> heigh
             heights[i] = y;
             y += SideSosOffset;
         }
-        std::vector<size_t> byHeight = crowd.members;
-        std::ranges::sort(byHeight, {}, [&](size_t i) { return heights[i]; });
-        upwards.insert(upwards.end(), byHeight.begin(), byHeight.end());
+        upwards.insert(upwards.end(), crowd.members.begin(), crowd.members.end());
     }
 
     // Those beyond the screen's edges push their neighbours along, the top edge last.

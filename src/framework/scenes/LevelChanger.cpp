@@ -16,14 +16,15 @@ void LevelChanger::OnInjected() {
 void LevelChanger::StartLoadLevel(LevelId level, bool withLoadScreen) {
     if (std::exchange(_isLoadingStarted, true))
         return;
+    // With no screen to lower, the change itself ends what it began: the back key waits for that. Known
+    // before the load starts, however soon it ends.
+    _isHideOwed = withLoadScreen && !_loadscreen;
     if (withLoadScreen)
         OnLoadScreenShow();
     if (withLoadScreen && _loadscreen)
         _loadscreen->Show(level, {this, [this, level] { LoadLevel(level); }});
     else
         LoadLevel(level);
-    // With no screen to lower, the change itself ends what it began: the back key waits for that.
-    _isHideOwed = withLoadScreen && !_loadscreen;
 }
 
 void LevelChanger::LoadLevel(LevelId level) {

@@ -40,12 +40,6 @@ void VisualTutorialObjectBase::HideTutorial() {
     _tutorialController->GetShadow().Hide();
 }
 
-void VisualTutorialObjectBase::OnDestroy() {
-    // Nothing else would ever lift its shadow.
-    if (IsShowed())
-        _tutorialController->HideTutorial();
-}
-
 float VisualTutorialObjectBase::VisualRotationZ() const {
     if (!_rotationSettings.autoRotation)
         return _rotationSettings.manualRotationZ;

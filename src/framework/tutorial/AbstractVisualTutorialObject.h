@@ -29,8 +29,6 @@ public:
     void HideTutorial() override;
 
 protected:
-    void OnDestroy() override;
-
     /// Turns the hand so that it comes from the middle of the screen, unless an angle is authored.
     float VisualRotationZ() const;
 
