@@ -18,6 +18,9 @@ TEST(Mp4Boxes, ReadOnlyWhenTheyTileTheWholeFileFromItsTypeToItsMovie) {
     const std::string file = ReadFile(FixtureFolder() / "media/colours.mp4").value();
     const std::string type = Box("ftyp", "isom\0\0\0\0"), movie = Box("moov", "whatever");
     const std::string large = std::string("\0\0\0\1mdat", 8) + std::string("\0\0\0\0\0\0\0\x14", 8) + "data";
+    // Sizes that lie: past the end of the file by far, and smaller than the header that holds them.
+    const std::string huge = std::string("\0\0\0\1mdat", 8) + std::string(8, '\xff') + "data";
+    const std::string tiny = std::string("\0\0\0\1mdat", 8) + std::string("\0\0\0\0\0\0\0\x0f", 8) + "data";
     const struct {
         std::string bytes;
         bool reads;
@@ -31,6 +34,9 @@ TEST(Mp4Boxes, ReadOnlyWhenTheyTileTheWholeFileFromItsTypeToItsMovie) {
         {type, false},
         {movie + type, false},
         {type + movie + std::string("\0\0\0\4free", 8), false},
+        {type + movie + huge, false},
+        {type + movie + tiny, false},
+        {std::string("\xff\xff\xff\xff", 4) + "ftyp" + movie, false},
         {"{", false},
         {"", false},
     };

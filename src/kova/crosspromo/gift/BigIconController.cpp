@@ -43,8 +43,8 @@ bool BigIconController::TryToShow(Callback<> hideCallback) {
     if (IsSettled())
         return Open(hideCallback);
     _waitingLanded = !_levelChanger->IsLoadingStarted();
-    _waitingHideCallback = hideCallback;
-    _waiting = Start(OpenWhenSettled(std::move(hideCallback)));
+    _waitingHideCallback = std::move(hideCallback);
+    _waiting = Start(OpenWhenSettled());
     return true;
 }
 
@@ -78,10 +78,10 @@ bool BigIconController::Open(const Callback<>& hideCallback) {
     return true;
 }
 
-Routine BigIconController::OpenWhenSettled(Callback<> hideCallback) {
+Routine BigIconController::OpenWhenSettled() {
     co_await Until([this] { return IsSettled(); });
     _waiting = {};
-    _waitingHideCallback = {};
+    const Callback<> hideCallback = std::exchange(_waitingHideCallback, {});
     // What it was due for may have gone meanwhile.
     if (!CanOpen() || !Open(hideCallback))
         hideCallback();

@@ -37,7 +37,7 @@ private:
     bool CanOpen() const;
     bool IsSettled() const;
     bool Open(const Callback<>& hideCallback);
-    Routine OpenWhenSettled(Callback<> hideCallback);
+    Routine OpenWhenSettled();
     void GiveUp();
 
     SerializedPrefsBool _available{"CROSSPROMO_BIG_ICON_AVAILABLE", false};
@@ -50,7 +50,7 @@ private:
     PopupManager* _popupManager = nullptr;
     Input* _input = nullptr;
 
-    /// While a gift waits.
+    /// While a gift waits, with what is to run once it has closed or been given up.
     Task _waiting;
     Callback<> _waitingHideCallback;
     /// A change of scene has ended since it began to wait.
