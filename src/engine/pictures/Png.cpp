@@ -18,14 +18,14 @@ struct PngImage : png_image {
 
 } // namespace
 
-Image DecodePng(std::string_view bytes, std::string_view source) {
+Image DecodePng(std::string_view bytes, std::string_view source, unsigned mostSide) {
     const auto error = [&](std::string_view reason) {
         return ContentError(fmt::format("{}: not a usable PNG ({})", source, reason));
     };
     PngImage png;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         throw error(png.message);
-    if (png.width > MostPictureSide || png.height > MostPictureSide)
+    if (png.width > mostSide || png.height > mostSide)
         throw error(fmt::format("{} by {} is too large", png.width, png.height));
 
     png.format = PNG_FORMAT_RGBA;

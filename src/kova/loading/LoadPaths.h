@@ -103,6 +103,9 @@ namespace LoadPaths {
 constexpr std::string_view Folder = "KOVA";
 constexpr std::string_view ImageExtension = ".png";
 constexpr std::string_view VideoExtension = ".mp4";
+/// A creative's picture fills a tablet's screen at most. A larger one is refused before it is decoded, since
+/// decoding it would hold up a frame and ask for a server's choice of memory.
+constexpr unsigned MostCreativeSide = 2048;
 
 inline constexpr PlatformDataLoadPath PlatformDataPath;
 inline constexpr AppInfoLoadPath AppInfoPath;

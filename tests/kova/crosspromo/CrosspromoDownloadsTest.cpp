@@ -1,5 +1,6 @@
 #include "PromoGame.h"
 #include "engine/base/Files.h"
+#include "engine/pictures/Png.h"
 #include "framework/neighbours/ILocalizationController.h"
 #include "kova/crosspromo/downloads/CrosspromoLoadManager.h"
 
@@ -149,7 +150,11 @@ TEST_F(CrosspromoDownloadsTest, AnAnswerThatIsNotWhatItsNameSaysLeavesTheCachedC
 
     const std::string picture = Sample(Lagoon, "Resources/IconBig.png").body;
     const std::string video = Sample(Lagoon, "Resources/Rewarded/Rewarded_en.mp4").body;
-    for (const std::string& body : {std::string("{"), video.substr(0, video.size() / 2), picture}) {
+    // Wider than any screen, as a picture that asks for a server's choice of memory is.
+    const int wide = static_cast<int>(LoadPaths::MostCreativeSide) + 1;
+    const std::string tooWide =
+        EncodePng({wide, 2, std::vector<uint8_t>(static_cast<size_t>(wide) * 2 * 4, 255)});
+    for (const std::string& body : {std::string("{"), video.substr(0, video.size() / 2), tooWide, picture}) {
         SCOPED_TRACE(body.substr(0, 8));
         server.AnswerAll({body});
         Run();

@@ -22,7 +22,7 @@ auto EntryOf(const std::optional<List>& list, const ILocalizationController& loc
 
 Sprite DecodeSprite(std::string_view bytes, std::string_view source) {
     try {
-        return SpriteFromImage(DecodePng(bytes, source));
+        return SpriteFromImage(DecodePng(bytes, source, LoadPaths::MostCreativeSide));
     } catch (const ContentError& error) {
         LogError("{}", error.what());
         return {};

@@ -21,7 +21,7 @@ bool IsWhatItsNameSays(std::string_view savePath, std::string_view bytes) {
     if (!savePath.ends_with(LoadPaths::ImageExtension))
         return !bytes.empty();
     try {
-        DecodePng(bytes, savePath);
+        DecodePng(bytes, savePath, LoadPaths::MostCreativeSide);
         return true;
     } catch (const ContentError&) {
         return false;
