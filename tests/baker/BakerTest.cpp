@@ -135,6 +135,50 @@ TEST_F(BakerTest, TilesMeetWithoutSeamsAndRoundFormsKeepASoftEdge) {
     }
 }
 
+TEST_F(BakerTest, PiecesLeaveOutTheClearCornersAndSetApartWhatIsSolid) {
+    Draw("Sun", R"svg(<circle r="400" fill="red"/><rect x="-50" y="-500" width="100" height="100" fill="blue"
+        fill-opacity="0.5"/>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        const Sprite sun = _library.GetSprite("Sun");
+        ASSERT_TRUE(sun.pieces);
+        const auto inPiece = [&](Vec2 point, bool solid) {
+            return std::ranges::any_of(*sun.pieces, [&](const SpritePiece& piece) {
+                return piece.solid == solid && piece.rect.Contains(point);
+            });
+        };
+        float drawn = 0, solid = 0;
+        for (const SpritePiece& piece : *sun.pieces) {
+            (piece.solid ? solid : drawn) += piece.rect.Width() * piece.rect.Height();
+            for (const SpritePiece& other : *sun.pieces) {
+                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
+                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
+                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
+            }
+        }
+        // Each texel that is not clear is drawn, and a solid piece reads nothing else for a texel around.
+        const float texel = 1 / (PixelsPerUnit * sun.atlasScale);
+        for (float x = sun.rect.min.x + texel / 2; x < sun.rect.max.x; x += texel)
+            for (float y = sun.rect.min.y + texel / 2; y < sun.rect.max.y; y += texel) {
+                const Vec2 point{x, y};
+                const Pixel pixel = PixelOf(sun, point);
+                if (pixel[3] > 0) {
+                    ASSERT_TRUE(inPiece(point, false) || inPiece(point, true)) << x << ", " << y;
+                }
+                for (const Vec2& step : {Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
+                    if (inPiece(point + step, true)) {
+                        ASSERT_EQ(pixel, Red) << x << ", " << y;
+                    }
+                }
+            }
+        const float whole = sun.rect.Width() * sun.rect.Height();
+        EXPECT_LT(drawn + solid, 0.9f * whole) << "the corners of the circle";
+        EXPECT_GT(solid, 0.3f * whole);
+    }
+}
+
 TEST_F(BakerTest, KeepsTheWholeOfABlur) {
     Draw(
         "Glow",

@@ -43,7 +43,11 @@ void DrawList::Reset(Color background) {
     _background = background;
     _opacity = 1;
     _quads.clear();
+    _batchOfQuad.clear();
     _batches.clear();
+    _batchBounds.clear();
+    _ordered.clear();
+    _isOrdered = true;
     _expected.clear();
 }
 
@@ -87,10 +91,15 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
             Expect(covered.texture);
         _background.reset();
         _quads.clear();
+        _batchOfQuad.clear();
         _batches.clear();
+        _batchBounds.clear();
     }
-    ++BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare).quadCount;
+    const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);
+    ++_batches[batch].quadCount;
+    _batchOfQuad.push_back(batch);
     _quads.push_back(quad);
+    _isOrdered = false;
 }
 
 void DrawList::Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color,
@@ -110,15 +119,45 @@ void DrawList::Add(const Sprite& sprite, const Affine& toWorld, PackedColor colo
         Add(sprite.rect, sprite.uv, toWorld, color, {sprite.texture.get(), sprite.opaque});
 }
 
-DrawList::Batch& DrawList::BatchFor(const Paint& paint, bool blended) {
-    if (!_batches.empty()) {
-        Batch& last = _batches.back();
-        if (last.texture == paint.texture && last.blended == blended && last.view == _view &&
-            last.visible == _visible && (paint.effect ? last.effect == *paint.effect : !last.effect))
-            return last;
+size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
+    const auto overlaps = [&](const Rect& bounds) {
+        return shown.min.x < bounds.max.x && bounds.min.x < shown.max.x && shown.min.y < bounds.max.y &&
+               bounds.min.y < shown.max.y;
+    };
+    for (size_t batch = _batches.size(); batch-- > 0;) {
+        const Batch& earlier = _batches[batch];
+        if (earlier.texture == paint.texture && earlier.blended == blended && earlier.view == _view &&
+            earlier.visible == _visible &&
+            (paint.effect ? earlier.effect == *paint.effect : !earlier.effect)) {
+            Rect& bounds = _batchBounds[batch];
+            bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
+            return batch;
+        }
+        // What it would pass must not be drawn over it, and bounds under another view are not comparable.
+        if (earlier.view != _view || overlaps(_batchBounds[batch]))
+            break;
     }
     const auto effect = paint.effect ? std::optional(*paint.effect) : std::nullopt;
-    return _batches.emplace_back(Batch{paint.texture, blended, _view, _visible, effect, _quads.size()});
+    _batches.push_back(Batch{paint.texture, blended, _view, _visible, effect});
+    _batchBounds.push_back(shown);
+    return _batches.size() - 1;
+}
+
+void DrawList::Order() const {
+    if (_isOrdered)
+        return;
+    size_t first = 0;
+    for (Batch& batch : _batches) {
+        batch.firstQuad = first;
+        first += batch.quadCount;
+    }
+    _ordered.resize(_quads.size());
+    std::vector<size_t> next(_batches.size());
+    for (size_t batch = 0; batch < _batches.size(); ++batch)
+        next[batch] = _batches[batch].firstQuad;
+    for (size_t quad = 0; quad < _quads.size(); ++quad)
+        _ordered[next[_batchOfQuad[quad]]++] = _quads[quad];
+    _isOrdered = true;
 }
 
 bool DrawList::CoversScreen(const Quad& quad, const Rect& bounds) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wisp {
 
@@ -16,6 +17,13 @@ struct Borders {
     float left = 0, top = 0, right = 0, bottom = 0;
 
     bool operator==(const Borders&) const = default;
+};
+
+/// A rectangle of a sprite that is drawn on its own, about the sprite's pivot.
+struct SpritePiece {
+    Rect rect;
+    /// Every texel that it reads is solid.
+    bool solid = false;
 };
 
 /// A piece of a texture with a size in the world. One without a texture shows nothing.
@@ -30,6 +38,8 @@ struct Sprite {
     Borders slice;
     /// Every pixel is solid, so it can be drawn without blending.
     bool opaque = false;
+    /// Where there are any, only these are drawn: together they cover all of the sprite that is not clear.
+    std::shared_ptr<const std::vector<SpritePiece>> pieces;
     /// Its pixels in the atlas for each of the 100 to the unit that it was drawn with.
     float atlasScale = 1;
 

@@ -50,6 +50,16 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
         const std::string key(NameOf(set));
         part.frames[static_cast<size_t>(set)] = ParseFrame(entry.at(key), pages.at(key), right - left);
     }
+    if (entry.contains("pieces")) {
+        // The solid ones first, so that a sprite's pieces take at most two batches.
+        std::vector<SpritePiece> pieces;
+        for (const bool solid : {true, false})
+            for (const Json& box : entry.at("pieces").at(solid ? "solid" : "blended")) {
+                const auto [l, t, r, b] = Numbers<4>(box);
+                pieces.push_back({{ToUnits(l - pivotX, b - pivotY), ToUnits(r - pivotX, t - pivotY)}, solid});
+            }
+        part.pieces = std::make_shared<const std::vector<SpritePiece>>(std::move(pieces));
+    }
     if (entry.contains("slice")) {
         const auto [l, t, r, b] = Numbers<4>(entry.at("slice"));
         part.slice = {l / PixelsPerUnit, t / PixelsPerUnit, r / PixelsPerUnit, b / PixelsPerUnit};
