@@ -104,12 +104,18 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     const int reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1)));
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
     const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
-    Json pieces{{"blended", Json::array()}, {"solid", Json::array()}};
-    for (const Piece& piece : CutIntoPieces(cutout.image, reach, cell, smallestSolid)) {
+    Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
+    const bool opaque = IsOpaque(cutout.image);
+    for (const Piece& piece :
+         opaque ? CutIntoBands(cutout.image) : CutIntoPieces(cutout.image, reach, cell, smallestSolid)) {
         const Box box = piece.box;
-        pieces[piece.solid ? "solid" : "blended"].push_back(
-            {cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
-             cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom});
+        Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
+                   cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom};
+        for (const auto& color : {piece.color, piece.bottomColor})
+            if (color)
+                for (const uint8_t channel : *color)
+                    entry.push_back(channel);
+        pieces[piece.color ? "flat" : piece.solid ? "solid" : "blended"].push_back(std::move(entry));
     }
     return pieces;
 }
@@ -126,7 +132,8 @@ Json DescribePart(const Drawing& drawing, const Drawing::Part& part, const Cutou
     entry["bounds"] = {bounds.left, bounds.top, bounds.right, bounds.bottom};
     if (IsOpaque(cutout.image))
         entry["opaque"] = true;
-    else if (Json pieces = DescribePieces(drawing, part, cutout); !pieces["blended"].empty())
+    if (Json pieces = DescribePieces(drawing, part, cutout);
+        !pieces["blended"].empty() || !pieces["flat"].empty())
         entry["pieces"] = std::move(pieces);
     if (const auto& slice = part.slice; !slice.empty()) {
         const auto border = [](float drawn, int margin) { return drawn > 0 ? drawn + margin : 0; };

@@ -12,6 +12,8 @@ namespace {
 constexpr uint8_t Solid = 255;
 /// Blending a small quad costs less than the draw call that not blending it would take.
 constexpr float SmallestUnblendedShare = 0.02f;
+/// Of a batch that a quad would pass on its way to an earlier one.
+constexpr size_t MostQuadsLookedAt = 64;
 /// In units: rounding errors must not make a sprite that was fitted to the view seem to fall short of it.
 constexpr float CoverTolerance = 0.001f;
 
@@ -46,6 +48,7 @@ void DrawList::Reset(Color background) {
     _batchOfQuad.clear();
     _batches.clear();
     _batchBounds.clear();
+    _batchShown.clear();
     _ordered.clear();
     _isOrdered = true;
     _expected.clear();
@@ -94,6 +97,7 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
         _batchOfQuad.clear();
         _batches.clear();
         _batchBounds.clear();
+        _batchShown.clear();
     }
     const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);
     ++_batches[batch].quadCount;
@@ -131,15 +135,20 @@ size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
             (paint.effect ? earlier.effect == *paint.effect : !earlier.effect)) {
             Rect& bounds = _batchBounds[batch];
             bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
+            _batchShown[batch].push_back(shown);
             return batch;
         }
         // What it would pass must not be drawn over it, and bounds under another view are not comparable.
-        if (earlier.view != _view || overlaps(_batchBounds[batch]))
+        // A batch of many quads that come near is taken to overlap, to keep the search short.
+        const auto& each = _batchShown[batch];
+        if (earlier.view != _view || (overlaps(_batchBounds[batch]) && (each.size() > MostQuadsLookedAt ||
+                                                                        std::ranges::any_of(each, overlaps))))
             break;
     }
     const auto effect = paint.effect ? std::optional(*paint.effect) : std::nullopt;
     _batches.push_back(Batch{paint.texture, blended, _view, _visible, effect});
     _batchBounds.push_back(shown);
+    _batchShown.push_back({shown});
     return _batches.size() - 1;
 }
 

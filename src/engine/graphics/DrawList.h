@@ -108,8 +108,9 @@ private:
     std::vector<Quad> _quads;
     std::vector<size_t> _batchOfQuad;
     mutable std::vector<Batch> _batches;
-    /// What each batch's quads cover on the screen.
+    /// What each batch's quads cover on the screen, all together and one by one.
     std::vector<Rect> _batchBounds;
+    std::vector<std::vector<Rect>> _batchShown;
     mutable std::vector<Quad> _ordered;
     mutable bool _isOrdered = true;
     std::vector<Texture*> _expected;

@@ -2,7 +2,10 @@
 
 #include "engine/base/Math.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,10 @@ struct SpritePiece {
     Rect rect;
     /// Every texel that it reads is solid.
     bool solid = false;
+    /// Every texel that it reads is of this colour, in bytes multiplied by alpha, so it needs no texture; or
+    /// each row of them is, from this colour at the top to `bottomColor`, evenly.
+    std::optional<std::array<uint8_t, 4>> color;
+    std::array<uint8_t, 4> bottomColor{};
 };
 
 /// A piece of a texture with a size in the world. One without a texture shows nothing.
