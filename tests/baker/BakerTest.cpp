@@ -135,6 +135,78 @@ TEST_F(BakerTest, TilesMeetWithoutSeamsAndRoundFormsKeepASoftEdge) {
     }
 }
 
+TEST_F(BakerTest, PiecesLeaveOutTheClearCornersAndSetApartWhatIsSolid) {
+    Draw("Sun", R"svg(<circle r="400" fill="red"/><rect x="-50" y="-500" width="100" height="100" fill="blue"
+        fill-opacity="0.5"/>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        const Sprite sun = _library.GetSprite("Sun");
+        ASSERT_TRUE(sun.pieces);
+        const auto inPiece = [&](Vec2 point, bool solid) {
+            return std::ranges::any_of(*sun.pieces, [&](const SpritePiece& piece) {
+                return piece.solid == solid && piece.rect.Contains(point);
+            });
+        };
+        float drawn = 0, solid = 0;
+        for (const SpritePiece& piece : *sun.pieces) {
+            (piece.solid ? solid : drawn) += piece.rect.Width() * piece.rect.Height();
+            for (const SpritePiece& other : *sun.pieces) {
+                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
+                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
+                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
+            }
+        }
+        // Each texel that is not clear is drawn, and a solid piece reads nothing else for a texel around.
+        const float texel = 1 / (PixelsPerUnit * sun.atlasScale);
+        for (float x = sun.rect.min.x + texel / 2; x < sun.rect.max.x; x += texel)
+            for (float y = sun.rect.min.y + texel / 2; y < sun.rect.max.y; y += texel) {
+                const Vec2 point{x, y};
+                const Pixel pixel = PixelOf(sun, point);
+                if (pixel[3] > 0) {
+                    ASSERT_TRUE(inPiece(point, false) || inPiece(point, true)) << x << ", " << y;
+                }
+                for (const Vec2& step : {Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
+                    if (inPiece(point + step, true)) {
+                        ASSERT_EQ(pixel, Red) << x << ", " << y;
+                    }
+                }
+            }
+        const auto flat = std::ranges::find_if(
+            *sun.pieces, [](const SpritePiece& piece) { return piece.color.has_value(); });
+        ASSERT_NE(flat, sun.pieces->end()) << "the middle of the circle needs no texture";
+        EXPECT_EQ(*flat->color, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+        const float whole = sun.rect.Width() * sun.rect.Height();
+        EXPECT_LT(drawn + solid, 0.9f * whole) << "the corners of the circle";
+        EXPECT_GT(solid, 0.3f * whole);
+    }
+}
+
+TEST_F(BakerTest, ASkyIsDrawnInBandsThatGoEvenlyFromColourToColour) {
+    Draw("Sky", R"svg(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#0000ff"/>
+        <stop offset=".5" stop-color="#ffffff"/><stop offset="1" stop-color="#ff8000"/></linearGradient></defs>
+        <rect x="-1000" y="-400" width="2000" height="800" fill="url(#sky)"/>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    const Sprite sky = _library.GetSprite("Sky");
+    EXPECT_TRUE(sky.opaque);
+    ASSERT_TRUE(sky.pieces);
+    EXPECT_LE(sky.pieces->size(), 8u);
+    for (const SpritePiece& piece : *sky.pieces) {
+        ASSERT_TRUE(piece.color);
+        EXPECT_EQ(piece.rect.Width(), sky.rect.Width());
+        // Within a texel of the edges of the band, which the texture reaches across.
+        const float texel = 1 / (PixelsPerUnit * sky.atlasScale);
+        for (const auto& [y, color] : {std::pair(piece.rect.max.y - texel, *piece.color),
+                                       std::pair(piece.rect.min.y + texel, piece.bottomColor)}) {
+            const Pixel pixel = PixelOf(sky, {0, y});
+            for (size_t channel = 0; channel < 4; ++channel)
+                EXPECT_NEAR(pixel[channel], color[channel], 6) << y;
+        }
+    }
+}
+
 TEST_F(BakerTest, KeepsTheWholeOfABlur) {
     Draw(
         "Glow",

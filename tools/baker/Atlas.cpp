@@ -2,6 +2,7 @@
 
 #include "Cutout.h"
 #include "Packer.h"
+#include "Pieces.h"
 #include "engine/base/Json.h"
 #include "engine/pictures/Webp.h"
 
@@ -24,6 +25,12 @@ struct PictureSet {
     float density;
 };
 constexpr PictureSet PictureSets[] = {{"x1", 0.5f}, {"x2", 1}};
+/// The smallest level whose texels a piece keeps to exactly, read when a sprite is drawn at half its size.
+constexpr int SmallestLevelKept = 1;
+/// In the texels of the coarsest set: small enough to follow a form, large enough to need few pieces.
+constexpr int PieceCell = 8;
+/// A solid piece narrower than this many texels of the coarsest set is left among the blended ones.
+constexpr int SmallestSolidPiece = 64;
 
 struct CutPicture {
     const Drawing* drawing = nullptr;
@@ -88,7 +95,32 @@ std::vector<Vec2> Pivots(const CutPicture& picture) {
     return pivots;
 }
 
-Json DescribePart(const Drawing::Part& part, const Cutout& cutout, Vec2 pivot) {
+/// The pieces' boxes in the picture's pixels, by whether they are solid.
+Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout) {
+    const float coarsest = PictureSets[0].density * std::min(1.0f, drawing.SmallDensity().value_or(1));
+    const float texel = 1 / (part.density * coarsest);
+    const int zoom = cutout.image.width / cutout.bounds.Width();
+    // A texel of a smaller level spans as many of the largest, and the filter reaches a whole one beyond.
+    const int reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1)));
+    const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
+    const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
+    Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
+    const bool opaque = IsOpaque(cutout.image);
+    for (const Piece& piece :
+         opaque ? CutIntoBands(cutout.image) : CutIntoPieces(cutout.image, reach, cell, smallestSolid)) {
+        const Box box = piece.box;
+        Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
+                   cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom};
+        for (const auto& color : {piece.color, piece.bottomColor})
+            if (color)
+                for (const uint8_t channel : *color)
+                    entry.push_back(channel);
+        pieces[piece.color ? "flat" : piece.solid ? "solid" : "blended"].push_back(std::move(entry));
+    }
+    return pieces;
+}
+
+Json DescribePart(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout, Vec2 pivot) {
     Json entry{{"id", part.id}, {"parent", part.parent}, {"pivot", {pivot.x, pivot.y}}};
     if (part.z != 0)
         entry["z"] = part.z;
@@ -100,6 +132,9 @@ Json DescribePart(const Drawing::Part& part, const Cutout& cutout, Vec2 pivot) {
     entry["bounds"] = {bounds.left, bounds.top, bounds.right, bounds.bottom};
     if (IsOpaque(cutout.image))
         entry["opaque"] = true;
+    if (Json pieces = DescribePieces(drawing, part, cutout);
+        !pieces["blended"].empty() || !pieces["flat"].empty())
+        entry["pieces"] = std::move(pieces);
     if (const auto& slice = part.slice; !slice.empty()) {
         const auto border = [](float drawn, int margin) { return drawn > 0 ? drawn + margin : 0; };
         entry["slice"] = {border(slice[0], ink.left - bounds.left), border(slice[1], ink.top - bounds.top),
@@ -113,7 +148,8 @@ Json Describe(const CutPicture& picture) {
     const auto pivots = Pivots(picture);
     Json parts = Json::array();
     for (size_t i = 0; i < pivots.size(); ++i)
-        parts.push_back(DescribePart(picture.drawing->Parts()[i], picture.cutouts[i], pivots[i]));
+        parts.push_back(
+            DescribePart(*picture.drawing, picture.drawing->Parts()[i], picture.cutouts[i], pivots[i]));
     return {{"pages", Json::object()}, {"parts", std::move(parts)}};
 }
 

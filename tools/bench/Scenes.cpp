@@ -17,7 +17,7 @@ namespace {
 constexpr int Wins = 36;
 
 constexpr double MostUpdateMs = 1;
-constexpr double MostLayers = 5;
+constexpr double MostLayers = 2;
 constexpr double MostDrawCalls = 30;
 constexpr double MostLoadMs = 150;
 constexpr double MostMiBOverBareWindow = 90;

@@ -12,6 +12,8 @@ namespace {
 constexpr uint8_t Solid = 255;
 /// Blending a small quad costs less than the draw call that not blending it would take.
 constexpr float SmallestUnblendedShare = 0.02f;
+/// Of a batch that a quad would pass on its way to an earlier one.
+constexpr size_t MostQuadsLookedAt = 64;
 /// In units: rounding errors must not make a sprite that was fitted to the view seem to fall short of it.
 constexpr float CoverTolerance = 0.001f;
 
@@ -43,7 +45,12 @@ void DrawList::Reset(Color background) {
     _background = background;
     _opacity = 1;
     _quads.clear();
+    _batchOfQuad.clear();
     _batches.clear();
+    _batchBounds.clear();
+    _batchShown.clear();
+    _ordered.clear();
+    _isOrdered = true;
     _expected.clear();
 }
 
@@ -87,10 +94,16 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
             Expect(covered.texture);
         _background.reset();
         _quads.clear();
+        _batchOfQuad.clear();
         _batches.clear();
+        _batchBounds.clear();
+        _batchShown.clear();
     }
-    ++BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare).quadCount;
+    const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);
+    ++_batches[batch].quadCount;
+    _batchOfQuad.push_back(batch);
     _quads.push_back(quad);
+    _isOrdered = false;
 }
 
 void DrawList::Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color,
@@ -110,15 +123,50 @@ void DrawList::Add(const Sprite& sprite, const Affine& toWorld, PackedColor colo
         Add(sprite.rect, sprite.uv, toWorld, color, {sprite.texture.get(), sprite.opaque});
 }
 
-DrawList::Batch& DrawList::BatchFor(const Paint& paint, bool blended) {
-    if (!_batches.empty()) {
-        Batch& last = _batches.back();
-        if (last.texture == paint.texture && last.blended == blended && last.view == _view &&
-            last.visible == _visible && (paint.effect ? last.effect == *paint.effect : !last.effect))
-            return last;
+size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
+    const auto overlaps = [&](const Rect& bounds) {
+        return shown.min.x < bounds.max.x && bounds.min.x < shown.max.x && shown.min.y < bounds.max.y &&
+               bounds.min.y < shown.max.y;
+    };
+    for (size_t batch = _batches.size(); batch-- > 0;) {
+        const Batch& earlier = _batches[batch];
+        if (earlier.texture == paint.texture && earlier.blended == blended && earlier.view == _view &&
+            earlier.visible == _visible &&
+            (paint.effect ? earlier.effect == *paint.effect : !earlier.effect)) {
+            Rect& bounds = _batchBounds[batch];
+            bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
+            _batchShown[batch].push_back(shown);
+            return batch;
+        }
+        // What it would pass must not be drawn over it, and bounds under another view are not comparable.
+        // A batch of many quads that come near is taken to overlap, to keep the search short.
+        const auto& each = _batchShown[batch];
+        if (earlier.view != _view || (overlaps(_batchBounds[batch]) && (each.size() > MostQuadsLookedAt ||
+                                                                        std::ranges::any_of(each, overlaps))))
+            break;
     }
     const auto effect = paint.effect ? std::optional(*paint.effect) : std::nullopt;
-    return _batches.emplace_back(Batch{paint.texture, blended, _view, _visible, effect, _quads.size()});
+    _batches.push_back(Batch{paint.texture, blended, _view, _visible, effect});
+    _batchBounds.push_back(shown);
+    _batchShown.push_back({shown});
+    return _batches.size() - 1;
+}
+
+void DrawList::Order() const {
+    if (_isOrdered)
+        return;
+    size_t first = 0;
+    for (Batch& batch : _batches) {
+        batch.firstQuad = first;
+        first += batch.quadCount;
+    }
+    _ordered.resize(_quads.size());
+    std::vector<size_t> next(_batches.size());
+    for (size_t batch = 0; batch < _batches.size(); ++batch)
+        next[batch] = _batches[batch].firstQuad;
+    for (size_t quad = 0; quad < _quads.size(); ++quad)
+        _ordered[next[_batchOfQuad[quad]]++] = _quads[quad];
+    _isOrdered = true;
 }
 
 bool DrawList::CoversScreen(const Quad& quad, const Rect& bounds) const {

@@ -42,8 +42,9 @@ struct Paint {
     const Effect* effect = nullptr;
 };
 
-/// One frame's quads, back to front, gathered into as few batches as that order allows. What cannot be
-/// seen is dropped as it is added.
+/// One frame's quads, back to front, gathered into as few batches as that order allows: a quad joins an
+/// earlier batch like it when nothing that has been added since overlaps it. What cannot be seen is dropped
+/// as it is added.
 class DrawList {
 public:
     /// A run of quads that the device draws with one call.
@@ -79,22 +80,39 @@ public:
 
     /// What to clear the screen to; nothing when something solid covers all of it.
     const std::optional<Color>& Background() const { return _background; }
-    std::span<const Batch> Batches() const { return _batches; }
-    std::span<const Quad> Quads() const { return _quads; }
+    std::span<const Batch> Batches() const {
+        Order();
+        return _batches;
+    }
+    /// Batch by batch.
+    std::span<const Quad> Quads() const {
+        Order();
+        return _ordered;
+    }
     /// Textures that the device has not got and will soon need: those behind the load screen, say.
     std::span<Texture* const> Expected() const { return _expected; }
 
 private:
     void AddAsItIs(const Quad& quad, const Paint& paint);
-    Batch& BatchFor(const Paint& paint, bool blended);
+    /// The index of the batch that the quad joins.
+    size_t BatchFor(const Paint& paint, bool blended, const Rect& shown);
     bool CoversScreen(const Quad& quad, const Rect& bounds) const;
+    /// Lays the quads out batch by batch, once they have all been added.
+    void Order() const;
 
     std::optional<Color> _background;
     Rect _view;
     Rect _visible;
     float _opacity = 1;
+    /// As they were added, and the batch of each.
     std::vector<Quad> _quads;
-    std::vector<Batch> _batches;
+    std::vector<size_t> _batchOfQuad;
+    mutable std::vector<Batch> _batches;
+    /// What each batch's quads cover on the screen, all together and one by one.
+    std::vector<Rect> _batchBounds;
+    std::vector<std::vector<Rect>> _batchShown;
+    mutable std::vector<Quad> _ordered;
+    mutable bool _isOrdered = true;
     std::vector<Texture*> _expected;
 };
 

@@ -2,9 +2,13 @@
 
 #include "engine/base/Math.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wisp {
 
@@ -16,6 +20,17 @@ struct Borders {
     float left = 0, top = 0, right = 0, bottom = 0;
 
     bool operator==(const Borders&) const = default;
+};
+
+/// A rectangle of a sprite that is drawn on its own, about the sprite's pivot.
+struct SpritePiece {
+    Rect rect;
+    /// Every texel that it reads is solid.
+    bool solid = false;
+    /// Every texel that it reads is of this colour, in bytes multiplied by alpha, so it needs no texture; or
+    /// each row of them is, from this colour at the top to `bottomColor`, evenly.
+    std::optional<std::array<uint8_t, 4>> color;
+    std::array<uint8_t, 4> bottomColor{};
 };
 
 /// A piece of a texture with a size in the world. One without a texture shows nothing.
@@ -30,6 +45,8 @@ struct Sprite {
     Borders slice;
     /// Every pixel is solid, so it can be drawn without blending.
     bool opaque = false;
+    /// Where there are any, only these are drawn: together they cover all of the sprite that is not clear.
+    std::shared_ptr<const std::vector<SpritePiece>> pieces;
     /// Its pixels in the atlas for each of the 100 to the unit that it was drawn with.
     float atlasScale = 1;
 

@@ -37,6 +37,46 @@ void AddSliced(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
                      {{uv[x].x, uv[y + 1].y}, {uv[x + 1].x, uv[y].y}}, toWorld, color, paint);
 }
 
+/// A texel's colour as the sprite shader gives it, multiplied by the tint.
+PackedColor Tinted(const std::array<uint8_t, 4>& texel, PackedColor tint) {
+    const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    PackedColor tinted;
+    tinted.r = times(texel[0], tint.r);
+    tinted.g = times(texel[1], tint.g);
+    tinted.b = times(texel[2], tint.b);
+    tinted.a = times(texel[3], tint.a);
+    return tinted;
+}
+
+/// Each piece where the whole sprite would have put it. Neighbours' corners are worked out alike, so that
+/// they meet without a seam.
+void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Affine& toWorld,
+               PackedColor color, const Paint& paint) {
+    const Rect& whole = sprite.rect;
+    const auto place = [&](Vec2 point) {
+        const Vec2 share = (point - whole.min) / whole.Size();
+        return Vertex{toWorld.Point(rect.min + share * rect.Size()),
+                      {glm::mix(sprite.uv.min.x, sprite.uv.max.x, share.x),
+                       glm::mix(sprite.uv.max.y, sprite.uv.min.y, share.y)},
+                      color};
+    };
+    // A piece that needs no texture may show before those that do.
+    list.Expect(paint.texture);
+    for (const SpritePiece& piece : *sprite.pieces) {
+        const Rect& at = piece.rect;
+        Quad quad{place(at.min), place({at.max.x, at.min.y}), place(at.max), place({at.min.x, at.max.y})};
+        // An effect reads the texture around, so only a piece without one can do without it.
+        if (piece.color && !paint.effect) {
+            const PackedColor top = Tinted(*piece.color, color), bottom = Tinted(piece.bottomColor, color);
+            quad[0].color = quad[1].color = bottom;
+            quad[2].color = quad[3].color = top;
+            list.Add(quad, {});
+        } else {
+            list.Add(quad, {paint.texture, piece.solid, paint.effect});
+        }
+    }
+}
+
 Rect Grown(const Rect& rect, Vec2 share) {
     return {rect.min - rect.Size() * share, rect.max + rect.Size() * share};
 }
@@ -81,6 +121,8 @@ void SpriteRenderer::DrawWith(DrawList& list, Color color, const Effect* effect)
     } else if (effect && effect->outlineWidth > 0) {
         const Vec2 margin = effect->outlineWidth / (_sprite.rect.Size() * PixelsPerUnit * _sprite.atlasScale);
         list.Add(Grown(SizedRect(), margin), Grown(_sprite.uv, margin), toWorld, packed, paint);
+    } else if (_sprite.pieces) {
+        AddPieces(list, _sprite, SizedRect(), toWorld, packed, paint);
     } else {
         list.Add(SizedRect(), _sprite.uv, toWorld, packed, paint);
     }

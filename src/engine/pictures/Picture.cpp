@@ -50,6 +50,32 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
         const std::string key(NameOf(set));
         part.frames[static_cast<size_t>(set)] = ParseFrame(entry.at(key), pages.at(key), right - left);
     }
+    if (entry.contains("pieces")) {
+        // Those of a kind together, so that a sprite's pieces take few batches.
+        std::vector<SpritePiece> pieces;
+        const Json& kinds = entry.at("pieces");
+        const auto add = [&](const Json& box, bool solid) -> SpritePiece& {
+            const float l = box.at(0), t = box.at(1), r = box.at(2), b = box.at(3);
+            return pieces.emplace_back(
+                SpritePiece{{ToUnits(l - pivotX, b - pivotY), ToUnits(r - pivotX, t - pivotY)}, solid});
+        };
+        for (const Json& box : kinds.value("flat", Json::array())) {
+            const auto colorAt = [&](size_t first) {
+                return std::array<uint8_t, 4>{box.at(first).get<uint8_t>(), box.at(first + 1).get<uint8_t>(),
+                                              box.at(first + 2).get<uint8_t>(),
+                                              box.at(first + 3).get<uint8_t>()};
+            };
+            const auto color = colorAt(4);
+            const auto bottomColor = box.size() > 8 ? colorAt(8) : color;
+            SpritePiece& piece = add(box, color[3] == 255 && bottomColor[3] == 255);
+            piece.color = color;
+            piece.bottomColor = bottomColor;
+        }
+        for (const bool solid : {true, false})
+            for (const Json& box : kinds.at(solid ? "solid" : "blended"))
+                add(box, solid);
+        part.pieces = std::make_shared<const std::vector<SpritePiece>>(std::move(pieces));
+    }
     if (entry.contains("slice")) {
         const auto [l, t, r, b] = Numbers<4>(entry.at("slice"));
         part.slice = {l / PixelsPerUnit, t / PixelsPerUnit, r / PixelsPerUnit, b / PixelsPerUnit};

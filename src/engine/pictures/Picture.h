@@ -43,6 +43,7 @@ struct Picture {
         std::optional<Rect> rect;
         Borders slice;
         bool opaque = false;
+        std::shared_ptr<const std::vector<SpritePiece>> pieces;
         std::array<Frame, SetCount> frames;
     };
 
@@ -50,7 +51,11 @@ struct Picture {
     ///
     ///     { "pages": { "x1": [{ "file": path, "size": [w, h] }], "x2": [...] },
     ///       "parts": [{ "id", "parent", "pivot": [x, y], "z", "hidden", "bounds": [l, t, r, b],
-    ///                   "opaque", "slice": [l, t, r, b], "x1": [page, x, y, w, h], "x2": [...] }] }
+    ///                   "opaque", "slice": [l, t, r, b], "x1": [page, x, y, w, h], "x2": [...],
+    ///                   "pieces": { "blended": [[l, t, r, b], ...], "solid": [...],
+    ///                               "flat": [[l, t, r, b, red, green, blue, alpha], ...] } }] }
+    ///
+    /// A flat piece may give a second colour, for its bottom edge.
     ///
     /// Throws a ContentError that names a malformed one.
     static Picture Parse(std::string_view name, std::string_view manifest);

@@ -59,6 +59,7 @@ Sprite PictureLibrary::SpriteOf(Entry entry, PictureSet set) {
             .rect = *part.rect,
             .slice = part.slice,
             .opaque = part.opaque,
+            .pieces = part.pieces,
             .atlasScale = frame.atlasScale};
 }
 

@@ -104,6 +104,19 @@ TEST_F(RenderSystemTest, SlicedSpritesKeepTheirBordersWhileThereIsRoom) {
     EXPECT_THAT(Frame().Quads()[0][2].position, IsAt(0, -2));
 }
 
+TEST_F(RenderSystemTest, AQuadJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
+    const auto other = std::make_shared<Texture>(Image{});
+    AddSprite({.texture = atlas, .rect = {{0, 0}, {1, 1}}});
+    AddSprite({.texture = other, .rect = {{2, 0}, {3, 1}}});
+    auto& last = AddSprite({.texture = atlas, .rect = {{4, 0}, {5, 1}}});
+    ASSERT_EQ(Frame().Batches().size(), 2u);
+    EXPECT_THAT(DrawnXs(), ElementsAre(0.5f, 4.5f, 2.5f));
+
+    last.GetTransform().SetLocalX(-1.5f); // now over the other texture's sprite
+    ASSERT_EQ(Frame().Batches().size(), 3u);
+    EXPECT_THAT(DrawnXs(), ElementsAre(0.5f, 2.5f, 3));
+}
+
 TEST_F(RenderSystemTest, OnlyAnEffectAtWorkBreaksABatch) {
     const Sprite sprite{.texture = atlas, .rect = {{0, 0}, {1, 1}}};
     AddSprite(sprite).SetAdditive(true);

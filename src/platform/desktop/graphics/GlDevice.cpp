@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace wisp {
 
@@ -21,14 +22,17 @@ constexpr size_t BytesPerPixel = 4;
 constexpr int PagesDecodedAtOnce = 2;
 /// Above a video frame, which is made too often to be mapped afresh each time.
 constexpr int SmallestMappedBlock = 2 << 20;
+/// Up to about 1.9 texels to a pixel the sprite shader reads only the largest level, so a batch that
+/// is drawn no smaller than this is filtered as if it had no others, which takes a software renderer
+/// a third less time for the same pixels.
+constexpr float MostTexelsPerPixelOfOneLevel = 1.7f;
 
 struct GlTexture : Texture::DeviceCopy {
-    GlTexture(const Owner& owner, Texture::Filter filter) : context(owner.Life()) {
+    GlTexture(const Owner& owner, Texture::Filter filter)
+        : context(owner.Life()), mipmapped(filter == Texture::Filter::Mipmapped) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
-        // Mixing two levels would double the cost of every pixel on a software renderer.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        filter == Texture::Filter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -53,13 +57,46 @@ struct GlTexture : Texture::DeviceCopy {
                         image.pixels.data());
     }
 
+    /// While bound: whether what is drawn next reads the smaller levels too.
+    void ReadLevels(bool smaller) {
+        if (smaller == readsSmallerLevels)
+            return;
+        readsSmallerLevels = smaller;
+        // Mixing two levels would double the cost of every pixel on a software renderer.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smaller ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    }
+
     Lifetime context;
     GLuint name = 0;
     Vec2 size{0, 0};
+    bool mipmapped;
+    bool readsSmallerLevels = false;
 };
 
 void Enable(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
+}
+
+/// The most texels that a pixel of these quads spans along either axis of the screen.
+float MostTexelsPerPixel(std::span<const Quad> quads, Vec2 texelsPerUv, Vec2 pixelsPerUnit) {
+    float most = 0;
+    for (const Quad& quad : quads)
+        for (const auto& [a, b, c] :
+             {std::tie(quad[0], quad[1], quad[2]), std::tie(quad[0], quad[2], quad[3])}) {
+            const Vec2 across = (b.position - a.position) * pixelsPerUnit;
+            const Vec2 along = (c.position - a.position) * pixelsPerUnit;
+            const float area = across.x * along.y - along.x * across.y;
+            // A repeated corner, which covers no pixel.
+            if (std::abs(area) < 1e-6f)
+                continue;
+            const Vec2 texelsAcross = (b.uv - a.uv) * texelsPerUv;
+            const Vec2 texelsAlong = (c.uv - a.uv) * texelsPerUv;
+            // The texels that one pixel's step to the right, and one step up, go through.
+            const Vec2 perX = (texelsAcross * along.y - texelsAlong * across.y) / area;
+            const Vec2 perY = (texelsAlong * across.x - texelsAcross * along.x) / area;
+            most = std::max({most, glm::length(perX), glm::length(perY)});
+        }
+    return most;
 }
 
 void PointAtQuad(size_t quad) {
@@ -121,7 +158,7 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
         if (batch.texture && !batch.texture->OnDevice())
             batch.texture->LoadAhead();
     for (const DrawList::Batch& batch : list.Batches())
-        DrawBatch(batch);
+        DrawBatch(batch, list.Quads().subspan(batch.firstQuad, batch.quadCount));
     LoadExpected(list.Expected());
 }
 
@@ -142,11 +179,17 @@ void GlDevice::LoadExpected(std::span<Texture* const> expected) {
         Bind(*ready);
 }
 
-void GlDevice::DrawBatch(const DrawList::Batch& batch) {
+void GlDevice::DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads) {
     const Vec2 textureSize = batch.texture ? Bind(*batch.texture) : Vec2(1);
     // A texture with no pixels yet, such as a video before its first frame.
     if (textureSize.x == 0)
         return;
+    if (auto* copy = batch.texture ? static_cast<GlTexture*>(batch.texture->OnDevice().get()) : nullptr;
+        copy && copy->mipmapped) {
+        const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
+        copy->ReadLevels(MostTexelsPerPixel(quads, textureSize, pixelsPerUnit) >
+                         MostTexelsPerPixelOfOneLevel);
+    }
     _programs->Use(batch, textureSize);
     Enable(GL_BLEND, batch.blended);
     Clip(batch);

@@ -21,7 +21,7 @@ public:
     Image ReadFrame() override;
 
 private:
-    void DrawBatch(const DrawList::Batch& batch);
+    void DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads);
     void LoadExpected(std::span<Texture* const> expected);
     void Clip(const DrawList::Batch& batch) const;
     /// Gives the texture's size in texels.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Pixels.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace wisp {
+
+/// A rectangle of a sprite that is drawn on its own.
+struct Piece {
+    Box box;
+    /// Every texel that it reads is solid, so it may be drawn without blending.
+    bool solid = false;
+    /// Every texel that it reads is this colour, so it may be drawn without the texture; or, with a colour
+    /// at the bottom too, every row of them is, and they go evenly from one to the other.
+    std::optional<std::array<uint8_t, 4>> color;
+    std::optional<std::array<uint8_t, 4>> bottomColor;
+};
+
+/// Cuts a part's pixels into rectangles that leave out what reads nothing but clear texels, and that set
+/// apart what reads nothing but texels of one colour, then, in a few large rectangles no narrower than
+/// `smallestSolid`, what reads nothing but solid ones.
+/// `reach` is how far from a pixel the texture filter may look, and `cell` the side of the squares that
+/// the pieces are made of, all in the image's pixels. Nothing when one piece would cover it all, as the
+/// whole sprite does.
+std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid);
+
+/// For a solid image whose every row is of one colour, as a sky is: bands across it in which the colour
+/// goes evenly from the top to the bottom. Nothing for any other image.
+std::vector<Piece> CutIntoBands(const Image& image);
+
+} // namespace wisp
