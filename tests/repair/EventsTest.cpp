@@ -6,6 +6,7 @@
 #include "framework/scenes/LevelChanger.h"
 #include "platform/desktop/Desktop.h"
 #include "repair/FittedPicture.h"
+#include "repair/actions/AbstractAction.h"
 #include "repair/breakings/Breaking.h"
 #include "repair/tools/Instrument.h"
 #include <set>
@@ -72,6 +73,40 @@ TEST_P(EveryEvent, IsWonByTouchesInEveryVariantOnBothShapesOfScreen) {
         EXPECT_THAT(FlawsOf(*controller.Event().GetObject().Find("Subject")), testing::IsEmpty());
     }
     EXPECT_EQ(met.size(), variants);
+}
+
+// A dashed outline says which new part or tool comes next, so it may show only in the phase that fills it, or
+// from the end of the phase before, as when a broken part has just been taken away.
+TEST_P(EveryEvent, ShowsADashedOutlineNoEarlierThanThePhaseBeforeTheOneThatFillsIt) {
+    TestGame game;
+    GamePlayer player(game.Start());
+    player.Open(GetParam());
+    game->Step();
+    const auto isOutline = [](const Renderer& sprite) { return sprite.Name().ends_with("Gap"); };
+    for (const Breaking* breaking : game->FindAll<Breaking>())
+        for (const BreakingVariant& variant : breaking->BreakingVariants()) {
+            // The first phase in which each outline is in sight.
+            std::map<const Renderer*, size_t> seenFrom;
+            for (const Handle<Renderer>& sprite : variant.srOnBreaking.show)
+                seenFrom.emplace(sprite.Get(), 0);
+            for (size_t phase = 0; phase < variant.actions.size(); ++phase)
+                if (const AbstractAction* action = variant.actions[phase].Get()) {
+                    for (const Handle<Renderer>& sprite : action->Feedback().revealed)
+                        seenFrom.emplace(sprite.Get(), phase);
+                    for (const Handle<Renderer>& sprite : action->Feedback().sprites.show)
+                        seenFrom.emplace(sprite.Get(), phase + 1);
+                }
+            for (size_t phase = 0; phase < variant.actions.size(); ++phase)
+                if (const AbstractAction* action = variant.actions[phase].Get()) {
+                    for (const Handle<Renderer>& sprite : action->Feedback().sprites.hide) {
+                        const auto seen = seenFrom.find(sprite.Get());
+                        if (isOutline(*sprite) && seen != seenFrom.end()) {
+                            EXPECT_GE(seen->second, phase)
+                                << sprite->Name() << " waits in sight for phase " << phase;
+                        }
+                    }
+                }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Repair, EveryEvent, testing::ValuesIn(EventsInFolder()),

@@ -29,6 +29,7 @@ public:
 
     /// From Activate to Complete. Tools find only active actions.
     bool IsActive() const { return _isActive; }
+    const ActionFeedback& Feedback() const { return _feedback; }
     bool Compare(int id) const final { return GetCompareResult(id); }
 
     /// Its variant has been drawn: whatever it is going to mend looks broken from now on.
