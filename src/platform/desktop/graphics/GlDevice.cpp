@@ -39,13 +39,19 @@ struct GlTexture : Texture::DeviceCopy {
             glDeleteTextures(1, &name);
     }
 
-    void Upload(const Image& image) {
+    void Upload(const Image& image, std::span<const Image> levels) {
         const Vec2 newSize(image.width, image.height);
-        if (newSize == size)
-            return Upload(0, 0, image);
+        const bool resized = newSize != size;
         size = newSize;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+        for (int level = 0; level <= std::ssize(levels); ++level) {
+            const Image& pixels = level == 0 ? image : levels[static_cast<size_t>(level - 1)];
+            if (resized)
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, pixels.pixels.data());
+            else
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA,
+                                GL_UNSIGNED_BYTE, pixels.pixels.data());
+        }
     }
 
     static void Upload(int x, int y, const Image& image) {
@@ -181,10 +187,12 @@ Vec2 GlDevice::Bind(Texture& texture) {
     const Texture::Changes changes = texture.TakeChanges();
     const bool replaced = !changes.whole.pixels.empty();
     if (replaced)
-        copy->Upload(changes.whole);
+        copy->Upload(changes.whole, changes.levels);
     for (const Texture::Patch& patch : changes.patches)
         GlTexture::Upload(patch.x, patch.y, patch.image);
-    if ((replaced || !changes.patches.empty()) && texture.GetFilter() == Texture::Filter::Mipmapped)
+    // Only levels that came without the image are made here, which costs the frame a shader of their own.
+    const bool levelsMissing = !changes.patches.empty() || (replaced && changes.levels.empty());
+    if (levelsMissing && texture.GetFilter() == Texture::Filter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     return copy->size;
 }
