@@ -6,6 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/storage/AppSettings.h"
 #include "engine/time/FrameTiming.h"
 #include "platform/desktop/Desktop.h"
@@ -41,11 +42,34 @@ std::string DesktopLocale() {
     return locale->country ? std::string(locale->language) + "-" + locale->country : locale->language;
 }
 
+/// Holds SDL's video, which tells the display's size before any window is made.
+class Video {
+public:
+    Video() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("There is no usable display: ") + SDL_GetError());
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine, GlWindow& window)
-        : _engine(engine), _window(window), _application(engine.Services().Resolve<Application>()),
+    /// Until a window is given, the screen is the size asked for, on the first display.
+    WindowLoop(Engine& engine, const LaunchOptions& options)
+        : _engine(engine), _application(engine.Services().Resolve<Application>()),
           _input(engine.Services().Resolve<Input>()), _screen(engine.Services().Resolve<Screen>()) {
+        Screen::Facts facts = _screen.GetFacts();
+        facts.width = options.width;
+        facts.height = options.height;
+        SetDisplay(facts, 0);
+        _screen.SetFacts(facts);
+        SetWallClock();
+    }
+
+    void SetWindow(GlWindow& window) {
+        _window = &window;
         MeasureScreen();
         SetWallClock();
     }
@@ -66,7 +90,7 @@ public:
                 lag -= Clock::Step;
             }
             _engine.Draw(graphics);
-            _window.Present();
+            _window->Present();
             KeepAwakeIfAsked();
 
             const int rate = std::clamp(_screen.TargetFrameRate(), 1, Clock::FramesPerSecond);
@@ -148,16 +172,19 @@ private:
     void MeasureScreen() {
         Screen::Facts facts = _screen.GetFacts();
         int points = 0;
-        SDL_GetWindowSize(_window.Native(), &points, nullptr);
-        SDL_GL_GetDrawableSize(_window.Native(), &facts.width, &facts.height);
+        SDL_GetWindowSize(_window->Native(), &points, nullptr);
+        SDL_GL_GetDrawableSize(_window->Native(), &facts.width, &facts.height);
         _pixelsPerPoint = static_cast<float>(facts.width) / static_cast<float>(std::max(points, 1));
-        if (SDL_DisplayMode mode;
-            SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window.Native()), &mode) == 0) {
-            const Vec2 display = Pixel(mode.w, mode.h);
-            facts.displayWidth = static_cast<int>(display.x);
-            facts.displayHeight = static_cast<int>(display.y);
-        }
+        SetDisplay(facts, SDL_GetWindowDisplayIndex(_window->Native()));
         _screen.SetFacts(facts);
+    }
+
+    void SetDisplay(Screen::Facts& facts, int display) const {
+        if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+            const Vec2 size = Pixel(mode.w, mode.h);
+            facts.displayWidth = static_cast<int>(size.x);
+            facts.displayHeight = static_cast<int>(size.y);
+        }
     }
 
     void SetWallClock() {
@@ -177,7 +204,7 @@ private:
     }
 
     Engine& _engine;
-    GlWindow& _window;
+    GlWindow* _window = nullptr;
     Application& _application;
     Input& _input;
     Screen& _screen;
@@ -192,9 +219,7 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
     const AppSettings checked(Resources(folders), options);
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    GlWindow window(std::string(Application::ProductName), options.width, options.height,
-                    GlWindow::Mode::Shown);
-    GlDevice graphics;
+    const Video display;
     const auto speakers = OpenAlDevice::OpenSpeakers();
     CurlHttpClient http;
     FfmpegVideoDecoder video;
@@ -206,8 +231,16 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
                    .audio = speakers.get(),
                    .http = &http,
                    .video = &video});
-    WindowLoop loop(engine, window);
+    WindowLoop loop(engine, options);
     start(engine);
+    // Making the window and its renderer takes longer than decoding the first scene's pages, so they
+    // decode meanwhile, and the first frame shows them.
+    engine.Services().Resolve<PictureLibrary>().LoadHeldPagesAhead();
+
+    GlWindow window(std::string(Application::ProductName), options.width, options.height,
+                    GlWindow::Mode::Shown);
+    GlDevice graphics;
+    loop.SetWindow(window);
     loop.Run(graphics);
 }
 
