@@ -63,6 +63,8 @@ public:
     bool IsLoading() const { return _loader || _loading.valid(); }
     /// Whether the changes can be taken without waiting for a loader.
     bool IsLoaded() const;
+    /// Whether a load ahead has begun and its pixels, ready or not, are still to be taken.
+    bool IsLoadingAhead() const { return _loading.valid(); }
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
 
 private:

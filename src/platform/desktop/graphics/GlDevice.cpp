@@ -19,8 +19,9 @@ constexpr size_t MostQuadsInACall = 65536 / 4;
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t BytesPerPixel = 4;
 constexpr int PagesDecodedAtOnce = 2;
-/// Above a video frame, which is made too often to be mapped afresh each time.
-constexpr int SmallestMappedBlock = 2 << 20;
+/// Pixels from this size up are mapped for themselves and given back when freed. Kept in the heap, a
+/// scene's pages, levels and video frames leave holes there that the next scene's cannot fill.
+constexpr int SmallestMappedBlock = 256 << 10;
 
 struct GlTexture : Texture::DeviceCopy {
     GlTexture(const Owner& owner, Texture::Filter filter) : context(owner.Life()) {
@@ -133,19 +134,16 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
     // A few are decoded at a time, off this thread, and one that is ready is taken a frame, so that none
-    // takes long and a scene is ready by the time that the load screen lifts.
-    int loading = 0;
-    Texture* ready = nullptr;
-    for (Texture* texture : expected) {
-        if (texture->IsLoaded()) {
-            ready = ready ? ready : texture;
-        } else if (loading < PagesDecodedAtOnce) {
+    // takes long and a scene is ready by the time that the load screen lifts. One that waits to be taken
+    // counts against the few, for its pixels take as much room as they will on the device.
+    if (const auto ready = std::ranges::find_if(expected, &Texture::IsLoaded); ready != expected.end())
+        Bind(**ready);
+    auto held = std::ranges::count_if(expected, &Texture::IsLoadingAhead);
+    for (Texture* texture : expected)
+        if (held < PagesDecodedAtOnce && texture->IsLoading() && !texture->IsLoadingAhead()) {
             texture->LoadAhead();
-            ++loading;
+            ++held;
         }
-    }
-    if (ready)
-        Bind(*ready);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch) {
