@@ -3,6 +3,8 @@
 #include "engine/core/Core.h"
 #include "engine/pictures/PictureLibrary.h"
 
+#include <cmath>
+
 namespace wisp {
 
 WISP_COMPONENT(FittedPicture);
@@ -22,6 +24,7 @@ void FittedPicture::Show(std::string_view picture) {
     const auto entry = _pictures->Get(picture);
     const Rect bounds = entry.picture->Bounds(*entry.part).value_or(Rect::Around({0, 0}, {1, 1}));
     _longerSide = std::max(bounds.Width(), bounds.Height());
+    _diagonal = std::hypot(bounds.Width(), bounds.Height());
 
     Object& sprites = GetObject().CreateChild("Sprites");
     sprites.GetTransform().SetLocalPosition({-bounds.Center(), 0});

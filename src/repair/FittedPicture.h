@@ -17,6 +17,8 @@ public:
     void Show(std::string_view picture);
     /// The scale at which its longer side would be this long.
     float ScaleToFit(float size) const { return size / _longerSide; }
+    /// The scale at which its bounds would just fit in a circle of this diameter.
+    float ScaleToFitRound(float diameter) const { return diameter / _diagonal; }
 
 private:
     void OnCreate() override;
@@ -26,6 +28,7 @@ private:
     /// Of an authored picture's longer side.
     float _size = 1;
     float _longerSide = 1;
+    float _diagonal = 1;
 };
 
 } // namespace wisp

@@ -6,11 +6,15 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/UIItem.h"
 #include "engine/text/Label.h"
+#include "framework/core/ISessionService.h"
 #include "framework/logging/IDebugService.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "support/Journals.h"
 #include "support/LogCapture.h"
 #include "support/Monetization.h"
+
+#include <fmt/core.h>
+#include <map>
 
 namespace wisp {
 namespace {
@@ -81,13 +85,17 @@ TEST_F(PagesTest, AnalyticsLinesAreFilteredAndFollowIntoTheOverlay) {
     Press("Close panel");
     game->Get<IDebugService>().Log("analytics", "FTUE=late");
     EXPECT_TRUE(Shows("FTUE=late"));
+    // It lies over the game, which still takes every touch there.
+    const auto& overlay = Panel().CurrentPanelView().analyticsPanelData.commonAnalyticsLogView->GetObject();
+    ASSERT_TRUE(overlay.IsActive());
+    EXPECT_FALSE(game->FindTouchable(overlay));
 }
 
 TEST_F(PagesTest, APopupThatNeedsAStreetIsRefusedElsewhere) {
     StartEnabled();
     LogCapture log;
     OpenPage("Popups");
-    Press("StartGameCycle");
+    Press("StartGameCycle popup");
     EXPECT_TRUE(log.Has("StartGameCycle opens only in a street"));
     EXPECT_FALSE(game->Get<PopupManager>().IsAnyPopupsOpened());
     EXPECT_TRUE(IsInputEnabled());
@@ -101,7 +109,7 @@ TEST_F(PagesTest, TheCacheTimerShowsZeroBeforeTheFirstPass) {
         if (page->ModuleName() == "Ads")
             Panel().ModuleView().Show(*page);
     ASSERT_EQ(game->Get<IMediationTestSuiteController>().CacheRepeateTime(), 0);
-    EXPECT_TRUE(Shows("Cache timer:: 0/0"));
+    EXPECT_TRUE(Shows("Cache timer: 0/0"));
 }
 
 TEST_F(PagesTest, TheGridFiltersLoadsAndShowsZones) {
@@ -140,6 +148,39 @@ TEST_F(PagesTest, TheGridFiltersLoadsAndShowsZones) {
     game->Wait(0.5f);
     EXPECT_EQ(face.GetColor(), AdsDebugPanelZoneButton::ShownColor);
     EXPECT_TRUE(game->FindTouchable("CloseAd"));
+}
+
+TEST_F(PagesTest, EveryTouchableOfThePanelHasANameOfItsOwn) {
+    std::vector<std::string> shared;
+    const auto findClashes = [&](const std::string& where) {
+        std::map<std::string, int> counts;
+        for (const auto& touchable : game->Touchables())
+            ++counts[touchable.item->GetObject().Name()];
+        for (const auto& [name, count] : counts)
+            if (count > 1)
+                shared.push_back(fmt::format("{}: {}", where, name));
+    };
+    StartEnabled();
+    // The repair scene and a street add their shortcuts to the panel.
+    game->Get<ISessionService>().SetLocation(LocationId::Avenue);
+    game->Get<ISessionService>().SetEvent(EventId::Loc1Bellby);
+    for (const LevelId level : {LevelId::Gameplay, LevelId::Locations}) {
+        Load(level);
+        game->Wait(3);
+        for (const std::string& name : Pages) {
+            AbstractDebugModule& page = OpenPage(name);
+            findClashes(name);
+            for (DebugWidget* widget : std::vector(page.Items()))
+                if (auto* dropDown = dynamic_cast<DebugBaseDropDown*>(widget);
+                    dropDown && dropDown->GetObject().IsActive()) {
+                    Press(dropDown->GetObject());
+                    findClashes(name + "/" + dropDown->Name());
+                    Choose(dropDown->Values()[dropDown->Value()].caption);
+                }
+        }
+        Press("Close panel");
+    }
+    EXPECT_THAT(shared, testing::IsEmpty());
 }
 
 /// Presses every button and picks every option of every page, each time from one scene.

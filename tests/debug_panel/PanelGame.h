@@ -67,7 +67,7 @@ protected:
     AbstractDebugModule& OpenPage(const std::string& name) {
         if (!IsOpen())
             Press("Debug panel");
-        Press(name, &Panel().CurrentPanelView().modulesListScrollableObject->GetObject());
+        Press(name + " page", &Panel().CurrentPanelView().modulesListScrollableObject->GetObject());
         return *Panel().ModuleView().CurrentModule();
     }
 

@@ -2,6 +2,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/graphics/Screen.h"
+#include "engine/pictures/Picture.h"
+#include "engine/pictures/PictureLibrary.h"
+#include "repair/FittedPicture.h"
 #include "repair/guide/StandartGameplayVoicesController.h"
 #include "repair/scene/GameplayCharacterController.h"
 
@@ -288,6 +291,33 @@ TEST_F(Tools, AStepMaySetItsOwnRustAndItsOwnTime) {
     Carry("WD40", "rust key");
     game->Wait(3);
     EXPECT_NEAR(ColorOf("key").g, 0.5f, 0.1f);
+}
+
+// A new part that is long and thin reaches across the round face of its slot, where a square one keeps to
+// the usual size, and neither spills over the face's rim.
+TEST_F(Tools, ANewPartInItsSlotFillsTheRoundFaceWhateverItsShape) {
+    game.WriteResource("Gameplay/Events/Avenue/Loc1Tibbo.json", R"({ "template": "Gameplay/Event",
+        "components": { "EventPlan": { "subject": "Subjects/Loc1Bench", "backdrop": "Backdrops/AvenuePark",
+        "broken": [2, 2], "breakings": [
+          { "variants": [ { "hide": ["slat"], "steps": [ { "place": "slat" } ] } ] },
+          { "variants": [ { "hide": ["legRight"], "steps": [ { "place": "legRight" } ] } ] } ] } } })");
+    Open(EventId::Loc1Tibbo);
+    PictureLibrary& pictures = game->Get<PictureLibrary>();
+    const auto shownSize = [&](const char* part) {
+        const auto entry = pictures.Get(std::string("Subjects/Loc1Bench/") + part);
+        const Vec2 size = entry.picture->Bounds(*entry.part).value().Size();
+        const Object& tool = Tool(part).GetObject();
+        return size * tool.GetInChildren<FittedPicture>()->GetTransform().Scale().x /
+               tool.GetTransform().Scale().x;
+    };
+
+    const Vec2 plank = shownSize("slat"), leg = shownSize("legRight");
+    ASSERT_GT(plank.x, 3 * plank.y);
+    EXPECT_GT(plank.x, 2.9f);
+    EXPECT_GT(plank.y, 0.8f);
+    EXPECT_LE(glm::length(plank), 3.1f + 1e-3f);
+    EXPECT_NEAR(std::max(leg.x, leg.y), 2.6f, 1e-3f);
+    EXPECT_LE(glm::length(leg), 3.7f);
 }
 
 } // namespace

@@ -78,6 +78,20 @@ TEST_F(Win, BackDuringAToolsWorkLeavesTheEventToBePlayedAgain) {
     EXPECT_EQ(Locations().TotalCompletedEventsCount(), 1);
 }
 
+TEST_F(Win, PlayingSomeMovesStopsMidWayAndThePlayThatFollowsFinishesIt) {
+    Open({LooseWing, MuddyHead});
+    ASSERT_EQ(StepsLeft(), 2u);
+    GamePlayer player(*game);
+    player.Move(1);
+    EXPECT_EQ(StepsLeft(), 1u);
+    EXPECT_FALSE(Controller().IsWon());
+    player.Move(0);
+    EXPECT_EQ(StepsLeft(), 1u);
+
+    player.Play(1);
+    EXPECT_EQ(Locations().TotalCompletedEventsCount(), 1);
+}
+
 struct Neighbours : IRateController, IBigIconController, IAdsServices, IDebugPanel, IDebugGameActions {
     bool IsVotingAvailibale() const override { return true; }
     void SetAvailable(bool state) override { calls += state ? "available " : "unavailable "; }

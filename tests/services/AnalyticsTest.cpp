@@ -1,6 +1,7 @@
 #include "framework/logging/IDebugService.h"
 #include "framework/logging/LogMessage.h"
 #include "framework/neighbours/IGameCycleCounter.h"
+#include "framework/neighbours/ILocalizationController.h"
 #include "services/analytics/AnalyticsInstaller.h"
 #include "services/analytics/WispEventsSender.h"
 #include "services/analytics/backends/DummyAnalyticsService.h"
@@ -118,6 +119,25 @@ TEST_F(AnalyticsTest, TheMonetizationTypeIsAUserProperty) {
     game->Wait(1);
     EXPECT_THAT(JournalOf(game, "analytics"),
                 Contains(Json::parse(R"({"property": "MonetizationType", "value": "AdsPriorityInter"})")));
+}
+
+TEST_F(AnalyticsTest, TheLanguagePropertyIsTheLanguageThatTheGameSpeaks) {
+    const auto sent = [this] {
+        std::vector<std::string> languages;
+        for (const Json& entry : JournalOf(game, "analytics"))
+            if (entry.value("property", "") == "Language")
+                languages.push_back(entry["value"]);
+        return languages;
+    };
+    // A language that the game lacks, then a choice of the player's, which outlasts the device's.
+    game.Set("locale", "it_IT");
+    Start();
+    game->Get<ILocalizationController>().LocalizationChange("fr", true);
+    game->Wait(1);
+    game.Set("locale", "de_DE");
+    Start();
+    game->Wait(1);
+    EXPECT_THAT(sent(), ElementsAre("en", "fr", "fr"));
 }
 
 TEST_F(AnalyticsTest, WithoutALibraryEventsAreOnlyLogged) {

@@ -58,6 +58,12 @@ TEST_F(PushTest, TheNextRunCancelsOnlyRemindersAndKnowsWhatOpenedIt) {
     game.Start();
     EXPECT_THAT(Device().Scheduled(), ElementsAre(testing::Key(kept)));
     EXPECT_EQ(Pushes().AppStartNotificationData(), "rate");
+    // A return that no tap brought is not one through the notification that started the run.
+    std::vector<std::string> opened;
+    Pushes().OnRuntimePushOpened.Subscribe(this, [&](const std::string& data) { opened.push_back(data); });
+    game->SetPaused(true);
+    game->SetPaused(false);
+    EXPECT_THAT(opened, IsEmpty());
     // It can be tapped only once.
     EXPECT_ANY_THROW(game.Start());
 }
@@ -70,7 +76,7 @@ TEST_F(PushTest, ReturnsThroughNotificationsAreReportedWhenTheDataIsNew) {
         ASSERT_TRUE(Device().Tap(Send(data)));
         game->SetPaused(false);
     }
-    EXPECT_THAT(opened, ElementsAre("a", "b"));
+    EXPECT_THAT(opened, ElementsAre("first", "a", "b"));
 }
 
 TEST_F(PushTest, TheDebugSchedulesCoverEveryText) {

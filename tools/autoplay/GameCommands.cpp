@@ -38,6 +38,8 @@ void DefineGameCommands(Script& script, Driver& driver) {
         words.ExpectEnd();
         player->Play(wins, [&](EventId event) { script.Output() << "won " << NameOf(event) << std::endl; });
     });
+    script.Define("moves",
+                  [player](Script::Words& words) { player->Move(static_cast<int>(words.Number())); });
 }
 
 } // namespace wisp

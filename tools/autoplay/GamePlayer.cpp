@@ -55,15 +55,31 @@ ScenePlayer::Turn GamePlayer::TakeTurn() {
 }
 
 void GamePlayer::Play(int wins, const std::function<void(EventId)>& onWon) {
-    // By the wall clock, which also runs while the game is paused.
-    const Clock& clock = _driver.GetWorld().Time();
-    for (double lastProgress = clock.Wall(); wins > 0;) {
-        const ScenePlayer::Turn turn = TakeTurn();
+    if (wins <= 0)
+        return;
+    TakeTurnsUntil([&](const ScenePlayer::Turn& turn) {
         if (turn.won) {
             --wins;
             if (onWon)
                 onWon(*turn.won);
         }
+        return wins <= 0;
+    });
+}
+
+void GamePlayer::Move(int moves) {
+    if (moves <= 0)
+        return;
+    TakeTurnsUntil([&](const ScenePlayer::Turn& turn) { return (moves -= turn.progressed ? 1 : 0) <= 0; });
+}
+
+void GamePlayer::TakeTurnsUntil(const std::function<bool(const ScenePlayer::Turn&)>& done) {
+    // By the wall clock, which also runs while the game is paused.
+    const Clock& clock = _driver.GetWorld().Time();
+    for (double lastProgress = clock.Wall();;) {
+        const ScenePlayer::Turn turn = TakeTurn();
+        if (done(turn))
+            return;
         if (turn.progressed || turn.won)
             lastProgress = clock.Wall();
         else if (clock.Wall() - lastProgress > LongestStall)

@@ -23,9 +23,13 @@ public:
     void Open(EventId event);
     /// Until so many more repairs are won. Throws a std::runtime_error when it gets nowhere.
     void Play(int wins, const std::function<void(EventId)>& onWon = {});
+    /// Until so many more moves have got somewhere: to stop part of the way through a repair.
+    void Move(int moves);
 
 private:
     ScenePlayer::Turn TakeTurn();
+    /// Takes turns until `done` says so, and throws when it gets nowhere for too long.
+    void TakeTurnsUntil(const std::function<bool(const ScenePlayer::Turn&)>& done);
 
     Driver& _driver;
     std::map<LevelId, std::unique_ptr<ScenePlayer>> _players;

@@ -20,6 +20,7 @@
 #include "platform/desktop/video/FfmpegVideoDecoder.h"
 
 #include <chrono>
+#include <fmt/core.h>
 #include <map>
 #include <thread>
 
@@ -149,10 +150,19 @@ void Driver::Tap(Vec2 pixel) {
 }
 
 void Driver::Tap(std::string_view name) {
-    const auto touchable = FindTouchable(name);
-    if (!touchable)
+    const std::string ending = "/" + std::string(name);
+    std::vector<Touchable> named;
+    for (UIItem* item : FindAll<UIItem>())
+        if (item->GetObject().Path().ends_with(ending))
+            if (auto touchable = AsTouchable(*item))
+                named.push_back(*touchable);
+    if (named.empty())
         throw std::runtime_error("Nothing named \"" + std::string(name) + "\" can be touched now");
-    Tap(touchable->point);
+    // Which of them a script meant is anybody's guess.
+    if (named.size() > 1)
+        throw std::runtime_error(
+            fmt::format("{} things named \"{}\" can be touched now", named.size(), name));
+    Tap(named.front().point);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {

@@ -59,7 +59,7 @@ public:
     /// Moves a finger that is down, at an even pace.
     void Slide(Vec2 to, float seconds, int finger = 0);
     void Tap(Vec2 pixel);
-    /// The touchable whose object has this name, or whose path ends with it.
+    /// The touchable whose object has this name, or whose path ends with it. Two such are refused.
     void Tap(std::string_view name);
     void Drag(Vec2 from, Vec2 to, float seconds);
     void Back();

@@ -6,7 +6,11 @@
 #include "city/street/LocationManager.h"
 #include "city/street/LocationScrollableArea.h"
 #include "engine/core/Core.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Cameras.h"
 #include "framework/util/TransformExtensions.h"
+
+#include <algorithm>
 
 namespace wisp {
 namespace {
@@ -50,7 +54,8 @@ void LocationGuiSideSos::ButtonAction() {
 }
 
 void LocationGuiSideSosController::Describe(Fields& fields) {
-    fields.Required("sideSosTemplate", _sideSosTemplate)
+    fields.Injected(_cameras)
+        .Required("sideSosTemplate", _sideSosTemplate)
         .Required("leftAnchor", _leftAnchor)
         .Required("rightAnchor", _rightAnchor);
 }
@@ -102,31 +107,71 @@ void LocationGuiSideSosController::RedrawSide(const Object& anchor) const {
             indicators.push_back(&indicator->GetTransform());
             heights.push_back(indicator->RawPosY());
         }
-    heights = Spread(std::move(heights));
+    if (const Camera* camera = _cameras->Of(anchor)) {
+        const Rect view = camera->View();
+        heights = Spread(std::move(heights), view.min.y + SideSosOffset / 2, view.max.y - SideSosOffset / 2);
+    } else {
+        heights = Spread(std::move(heights));
+    }
     for (size_t i = 0; i < indicators.size(); ++i)
         TransformExtensions::SetY(*indicators[i], heights[i]);
 }
 
-// A cycle has three bubbles, so the neighbours of the first two are the only crowd there can be.
-std::vector<float> LocationGuiSideSosController::Spread(std::vector<float> heights) {
-    if (heights.size() < 2)
-        return heights;
-    std::vector<size_t> group;
-    const auto addNear = [&](size_t center) {
-        for (size_t i = 0; i < heights.size(); ++i)
-            if (Distance(heights[i], heights[center]) <= SideSosOffset && std::ranges::count(group, i) == 0)
-                group.push_back(i);
-    };
-    addNear(0);
-    if (group.size() < 2)
-        group.clear();
-    addNear(1);
+std::vector<float> LocationGuiSideSosController::Spread(std::vector<float> heights, float lowest,
+                                                        float highest) {
+    // Indicators that would overlap make a crowd, which stands at SideSosOffset steps about the middle of its
+    // bubbles, in the order taken. A crowd that comes too near another joins it, until none does.
+    struct Crowd {
+        std::vector<size_t> members;
+        float low = 0;
+        float high = 0;
 
-    const auto [lowest, highest] = std::ranges::minmax(group, {}, [&](size_t i) { return heights[i]; });
-    float y = (heights[lowest] + heights[highest] - SideSosOffset * static_cast<float>(group.size() - 1)) / 2;
-    for (const size_t i : group) {
-        heights[i] = y;
-        y += SideSosOffset;
+        float Middle() const { return (low + high) / 2; }
+        float Reach() const { return SideSosOffset * static_cast<float>(members.size() - 1) / 2; }
+    };
+    constexpr float Slack = 1e-4f;
+
+    std::vector<Crowd> crowds;
+    for (size_t i = 0; i < heights.size(); ++i)
+        crowds.push_back({{i}, heights[i], heights[i]});
+    for (bool joined = true; joined;) {
+        joined = false;
+        std::ranges::sort(crowds, {}, &Crowd::Middle);
+        for (size_t i = 1; i < crowds.size() && !joined; ++i) {
+            Crowd& below = crowds[i - 1];
+            Crowd& above = crowds[i];
+            if (above.Middle() - above.Reach() - (below.Middle() + below.Reach()) >= SideSosOffset - Slack)
+                continue;
+            below.members.insert(below.members.end(), above.members.begin(), above.members.end());
+            std::ranges::sort(below.members);
+            below.low = std::min(below.low, above.low);
+            below.high = std::max(below.high, above.high);
+            crowds.erase(crowds.begin() + static_cast<std::ptrdiff_t>(i));
+            joined = true;
+        }
+    }
+
+    std::vector<size_t> upwards;
+    for (const Crowd& crowd : crowds) {
+        float y = crowd.Middle() - crowd.Reach();
+        for (const size_t i : crowd.members) {
+            heights[i] = y;
+            y += SideSosOffset;
+        }
+        std::vector<size_t> byHeight = crowd.members;
+        std::ranges::sort(byHeight, {}, [&](size_t i) { return heights[i]; });
+        upwards.insert(upwards.end(), byHeight.begin(), byHeight.end());
+    }
+
+    // Those beyond the screen's edges push their neighbours along, the top edge last.
+    for (float floor = lowest; const size_t i : upwards) {
+        heights[i] = std::max(heights[i], floor);
+        floor = heights[i] + SideSosOffset;
+    }
+    float ceiling = highest;
+    for (auto i = upwards.rbegin(); i != upwards.rend(); ++i) {
+        heights[*i] = std::min(heights[*i], ceiling);
+        ceiling = heights[*i] - SideSosOffset;
     }
     return heights;
 }

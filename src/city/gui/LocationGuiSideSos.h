@@ -3,8 +3,11 @@
 #include "framework/ui/buttons/AbstractButton.h"
 #include "framework/util/GenericPool.h"
 
+#include <limits>
+
 namespace wisp {
 
+class Cameras;
 class LocationCamera;
 class LocationController;
 class LocationEventSos;
@@ -32,11 +35,14 @@ private:
 /// Keeps an indicator for every bubble that is off screen, and spreads those that would overlap.
 class LocationGuiSideSosController : public Component {
 public:
-    /// Bubbles no farther apart in height are spread, and to this spacing.
+    /// The height of an indicator: those nearer than this are spread, and to this spacing.
     static constexpr float SideSosOffset = 2;
 
-    /// The heights for one edge's indicators, given those of their bubbles in the order taken.
-    static std::vector<float> Spread(std::vector<float> heights);
+    /// The heights for one edge's indicators, given those of their bubbles in the order taken, with no two
+    /// overlapping, and none beyond the heights given for an indicator's middle where there is room.
+    static std::vector<float> Spread(std::vector<float> heights,
+                                     float lowest = -std::numeric_limits<float>::infinity(),
+                                     float highest = std::numeric_limits<float>::infinity());
 
     void Describe(Fields& fields) override;
 
@@ -51,6 +57,7 @@ private:
     LocationGuiSideSos* Find(const LocationEventSos& sos) const;
     void RedrawSide(const Object& anchor) const;
 
+    Cameras* _cameras = nullptr;
     Handle<Object> _sideSosTemplate;
     Handle<Object> _leftAnchor;
     Handle<Object> _rightAnchor;

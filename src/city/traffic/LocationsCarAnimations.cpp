@@ -63,7 +63,7 @@ void LocationsEventCarAnimations::Describe(Fields& fields) {
 }
 
 bool LocationsEventCarAnimations::IsAvailable() const {
-    return !_locationService->GetLocationData(LocationId::Avenue)->currentState.Find(_eventId);
+    return !_locationService->GetEventData(_eventId);
 }
 
 bool LocationsEventMurkoAnimations::IsAvailable() const {

@@ -50,7 +50,7 @@ private:
     Ease _typeEase = Ease::Linear;
 };
 
-/// A resident of the Avenue, who does not go out while its event is in the Avenue's cycle.
+/// A resident, who does not go out while its event waits in the cycle of the street that holds it.
 class LocationsEventCarAnimations : public LocationsBaseCarAnimations {
 public:
     void Describe(Fields& fields) override;

@@ -44,8 +44,8 @@ void AdsDebugTimers::CreateTimers(AdvertismentBannerController& bannerController
     _facade = &facade;
     _clock = &clock;
     _facade->OnCache.Subscribe(this, [this] { _lastCacheTime = _clock->Wall(); });
-    _cacheTimerLabel = &createLabel("Cache timer:");
-    _rotationTimerLabel = &createLabel("Banner rotation timer:");
+    _cacheTimerLabel = &createLabel("Cache timer");
+    _rotationTimerLabel = &createLabel("Banner rotation timer");
 }
 
 void AdsDebugTimers::RefreshTimers() {

@@ -58,7 +58,9 @@ void PopupsDebugModule::Describe(Fields& fields) {
 void PopupsDebugModule::InitInner() {
     for (const PopupId popupId : EnumValues<PopupId>())
         if (_popupManager->IsPopupExist(popupId))
-            CreateButton(std::string(NameOf(popupId)), [this, popupId] { Open(popupId); });
+            CreateButton(std::string(NameOf(popupId)), [this, popupId] {
+                Open(popupId);
+            }).Rename(fmt::format("{} popup", NameOf(popupId)));
 }
 
 void PopupsDebugModule::Open(PopupId popupId) {
@@ -83,7 +85,8 @@ void GameplayDebugModule::InitInner() {
                 options.push_back(
                     {std::string(name.substr(prefix.size())), [=, this] { SelectEvent(eventId, street); }});
         CreateSeparator(std::string(NameOf(street)));
-        CreateDropDown(std::move(options));
+        // Each street's starts on "None".
+        CreateDropDown(std::move(options)).Rename(fmt::format("{} event", NameOf(street)));
     }
 }
 

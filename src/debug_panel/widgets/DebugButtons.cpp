@@ -18,9 +18,14 @@ void AbstractDebugButton::OnActivate() {
 }
 
 void AbstractDebugButton::SetLabel(const std::string& text) {
-    GetObject().SetName(text);
+    GetObject().SetName(_name.empty() ? text : _name);
     if (_label)
         _label->SetText(text);
+}
+
+void AbstractDebugButton::Rename(std::string name) {
+    _name = std::move(name);
+    GetObject().SetName(_name);
 }
 
 void AbstractDebugButton::SetHighlighted(bool highlighted) {
@@ -41,6 +46,8 @@ void DebugModuleButton::Init(AbstractDebugModule& module) {
     _debugModule = &module;
     module.OnShow.Subscribe(this, [this] { SetHighlighted(true); });
     module.OnHide.Subscribe(this, [this] { SetHighlighted(false); });
+    // A page may be called as one of the scenes or popups that others offer.
+    Rename(module.ModuleName() + " page");
     SetLabel(module.ModuleName());
 }
 

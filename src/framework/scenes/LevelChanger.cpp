@@ -22,6 +22,8 @@ void LevelChanger::StartLoadLevel(LevelId level, bool withLoadScreen) {
         _loadscreen->Show(level, {this, [this, level] { LoadLevel(level); }});
     else
         LoadLevel(level);
+    // With no screen to lower, the change itself ends what it began: the back key waits for that.
+    _isHideOwed = withLoadScreen && !_loadscreen;
 }
 
 void LevelChanger::LoadLevel(LevelId level) {
@@ -39,6 +41,8 @@ void LevelChanger::OnLevelLoaded() {
     if (_loadscreen && _loadscreen->IsLoadScreenShowed())
         _loadscreen->Hide({this, [this] { OnLoadScreenHide(); }});
     OnEndLoad(CurrentLevel());
+    if (std::exchange(_isHideOwed, false))
+        OnLoadScreenHide();
 }
 
 } // namespace wisp

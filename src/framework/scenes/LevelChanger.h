@@ -15,6 +15,7 @@ public:
     /// With the new scene, which the load screen may still cover.
     Event<LevelId> OnEndLoad;
     Event<> OnLoadScreenShow;
+    /// After the change that raised OnLoadScreenShow, also when there is no load screen to lower.
     Event<> OnLoadScreenHide;
 
     void Describe(Fields& fields) override;
@@ -37,6 +38,7 @@ private:
     LoadscreenManager* _loadscreen = nullptr;
     LevelId _previousScene = LevelId::Logo;
     bool _isLoadingStarted = false;
+    bool _isHideOwed = false;
 };
 
 } // namespace wisp

@@ -61,6 +61,9 @@ void AbstractTutorialObject::OnActivate() {
 }
 
 void AbstractTutorialObject::OnDeactivate() {
+    // Nothing else would end a hint that no one can see any more, and while it lasts no other can start.
+    if (_isShowed)
+        _tutorialController->HideTutorial();
     _tutorialController->UnregisterFromTutorial(*this);
 }
 

@@ -12,6 +12,8 @@ namespace wisp {
 namespace {
 
 constexpr float SizeInSlot = 2.6f;
+/// What fits inside the round face of a slot: a long, thin part may reach further than a square one.
+constexpr float SlotFace = 3.1f;
 constexpr float LargestInHand = 5.5f;
 /// Beyond this a small part would blur.
 constexpr float LargestScale = 1.6f;
@@ -35,7 +37,8 @@ void DetailInstrument::OnCreate() {
 }
 
 float DetailInstrument::ScaleIn(State state) const {
-    const float inSlot = std::min(_picture->ScaleToFit(SizeInSlot), LargestScale);
+    const float inSlot = std::min(
+        std::max(_picture->ScaleToFit(SizeInSlot), _picture->ScaleToFitRound(SlotFace)), LargestScale);
     // In the hand a large part has its true size, so that the child sees it fit its gap.
     const float trueSize = std::min(_picture->ScaleToFit(LargestInHand), 1.0f);
     return state == IdleState ? inSlot : std::max(inSlot, trueSize);

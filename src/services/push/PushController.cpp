@@ -41,6 +41,9 @@ void PushController::Describe(Fields& fields) {
 void PushController::OnCreate() {
     _behavior = Services().Create<AndroidPushService>();
     RefreshLastNotificationData(true, {});
+    // The notification that started the app stays the device's last one until another is tapped, so a
+    // return that no tap brought reports nothing.
+    _cachedLastNotificationData = AppStartNotificationData();
     if (const auto ids = TryParseJson<std::vector<std::string>>(_storedPushes.Value()))
         CancelLocalNotifications(*ids);
     _application->OnPause.Subscribe(this, &PushController::OnPause);
@@ -54,8 +57,8 @@ void PushController::OnPause(bool paused) {
 }
 
 void PushController::OnResume() {
-    if (!std::exchange(_isFirstResume, false))
-        RefreshLastNotificationData(false, {this, &PushController::ReportOpenedPush});
+    // The engine raises no resume as the app starts, so every one is a real return.
+    RefreshLastNotificationData(false, {this, &PushController::ReportOpenedPush});
     CancelLocalNotifications(_pushesForCancelingOnStart);
 }
 

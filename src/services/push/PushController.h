@@ -66,7 +66,6 @@ private:
     SerializedPrefsString _storedPushes{"PUSHES_FOR_CANCELING_ON_START", ""};
     std::vector<std::string> _pushesForCancelingOnStart;
     std::string _cachedLastNotificationData;
-    bool _isFirstResume = true;
 };
 
 } // namespace wisp

@@ -2,6 +2,7 @@
 #include "city/progress/PlayableLocations.h"
 #include "city/progress/Settings.h"
 #include "city/street/StreetGame.h"
+#include "engine/graphics/Cameras.h"
 #include "engine/graphics/Renderer.h"
 #include "framework/ui/Face.h"
 
@@ -202,12 +203,65 @@ TEST_F(StreetTest, AnIndicatorLeadsToItsBubbleAndGoesWithIt) {
     EXPECT_TRUE(Indicators().empty());
 }
 
+TEST_F(StreetTest, IndicatorsNeitherOverlapNorLeaveTheScreen) {
+    // Two bubbles at one height and one a little above them, which the street carries off its left edge in
+    // turn.
+    StartPastTheSuperEvent(LocationId::Docks);
+    SetCycle({Loc3Zeno, Loc3Nuna, Loc3StockPart2});
+    Enter();
+    AwaitInput();
+    constexpr int Steps = 20;
+    size_t mostOnOneSide = 0;
+    for (int step = 0; step <= Steps; ++step) {
+        Scroll().SetValue(static_cast<float>(step) / Steps);
+        game->Wait(0.1f);
+        for (const bool left : {true, false}) {
+            std::vector<float> heights;
+            for (const LocationGuiSideSos* indicator : Indicators())
+                if ((X(*indicator) < 0) == left) {
+                    heights.push_back(indicator->GetTransform().Position().y);
+                    const Rect view = game->Get<Cameras>().Of(indicator->GetObject())->View();
+                    EXPECT_GE(heights.back() - LocationGuiSideSosController::SideSosOffset / 2, view.min.y);
+                    EXPECT_LE(heights.back() + LocationGuiSideSosController::SideSosOffset / 2, view.max.y);
+                }
+            std::ranges::sort(heights);
+            for (size_t i = 1; i < heights.size(); ++i)
+                EXPECT_GT(heights[i] - heights[i - 1], LocationGuiSideSosController::SideSosOffset - 0.001f)
+                    << "step " << step;
+            mostOnOneSide = std::max(mostOnOneSide, heights.size());
+        }
+    }
+    EXPECT_EQ(mostOnOneSide, 3u);
+}
+
 TEST(SideSosTest, SpreadsOnlyThoseThatWouldOverlap) {
-    const auto spread = LocationGuiSideSosController::Spread;
+    const auto spread = [](std::vector<float> heights) {
+        return LocationGuiSideSosController::Spread(std::move(heights));
+    };
     EXPECT_THAT(spread({0, 1}), ElementsAre(-0.5f, 1.5f));
     EXPECT_THAT(spread({0, 5, 10}), ElementsAre(0, 5, 10));
     EXPECT_THAT(spread({0, 1.5f, 3}), ElementsAre(-0.5f, 1.5f, 3.5f));
     EXPECT_THAT(spread({9, 1, 0}), ElementsAre(9, -0.5f, 1.5f));
+}
+
+TEST(SideSosTest, SpreadsEveryCrowdApartAndKeepsThemOnTheScreen) {
+    struct Case {
+        std::vector<float> heights;
+        float lowest;
+        float highest;
+        std::vector<float> spread;
+    };
+    constexpr float Far = 100;
+    for (const Case& each : {
+             Case{{0, 1, 6, 7}, -Far, Far, {-0.5f, 1.5f, 5.5f, 7.5f}},
+             Case{{0.7f, 0.7f, 2.8f}, -Far, Far, {-0.25f, 1.75f, 3.75f}},
+             Case{{6, 5.5f}, -6, 6, {4, 6}},
+             Case{{-7, 3}, -6, 6, {-6, 3}},
+         }) {
+        EXPECT_THAT(LocationGuiSideSosController::Spread(each.heights, each.lowest, each.highest),
+                    testing::Pointwise(testing::FloatNear(0.0001f), each.spread))
+            << testing::PrintToString(each.heights);
+    }
 }
 
 TEST_F(StreetTest, LeavingAsksForAnInterstitialUnlessOneHasJustBeenShown) {

@@ -1,6 +1,7 @@
 #include "city/street/StreetGame.h"
 #include "city/super_events/PopupSuperEvent.h"
 #include "city/super_events/cat/SuperCatZone.h"
+#include "engine/graphics/Renderer.h"
 
 namespace wisp {
 namespace {
@@ -82,6 +83,32 @@ TEST_F(SuperEventTest, QuittingAmongTheZonesStartsThemOverAndLaterGoesStraightTo
     EXPECT_THAT(Funnel(), Contains("Avenue_GameplayEvent_Super1_finish").Times(1));
     game->Tap("SOS");
     EXPECT_TRUE(Reaches(LevelId::Gameplay));
+}
+
+TEST_F(SuperEventTest, ThePostersStayUpUntilTheKittenIsFound) {
+    // Each place of each board, and whether a poster is up on it, as the child sees it.
+    const auto placesWithAPoster = [&] {
+        int up = 0;
+        for (const SuperCatDragTarget* place : game->FindAll<SuperCatDragTarget>()) {
+            const Object* sheet = place->GetObject().Find("Sheet");
+            up += sheet && sheet->IsActive() && sheet->Require<Renderer>().Alpha() == 1 &&
+                  Distance(Vec2(sheet->GetTransform().Position()), Vec2(place->GetTransform().Position())) <
+                      0.01f;
+        }
+        return up;
+    };
+    Start();
+    Enter();
+    ASSERT_TRUE(PlayTo(SuperEventState::completedPhase1));
+    EXPECT_EQ(placesWithAPoster(), 9);
+
+    game->Back();
+    ASSERT_TRUE(Reaches(LevelId::MenuChoose));
+    Enter();
+    game->Wait(1);
+    EXPECT_EQ(placesWithAPoster(), 9);
+    EXPECT_FALSE(game->FindTouchable("Poster"));
+    EXPECT_TRUE(Shows("Search"));
 }
 
 TEST_F(SuperEventTest, ItsPopupWaitsForOneThatIsOpen) {

@@ -49,5 +49,24 @@ TEST_F(TrafficTest, NoCarSetsOutBeforeTheSuperEventAndNoneTwiceInARow) {
         EXPECT_NE(departures[trip], departures[trip - 1]);
 }
 
+TEST_F(TrafficTest, AResidentStaysHomeWhileItsEventWaitsInItsOwnStreet) {
+    struct Case {
+        LocationId street;
+        EventId event;
+        std::string resident;
+    };
+    for (const Case& each : {Case{LocationId::Avenue, EventId::Loc1Tibbo, "Tibbo"},
+                             Case{LocationId::Suburb, EventId::Loc2Wimble, "Wimble"},
+                             Case{LocationId::Docks, EventId::Loc3Zeno, "Zeno"}}) {
+        SCOPED_TRACE(each.resident);
+        StartPastTheSuperEvent(each.street);
+        SetCycle({each.event});
+        Enter();
+        const std::vector<std::string> departures = Departures(70);
+        EXPECT_GE(departures.size(), 2u);
+        EXPECT_THAT(departures, testing::Not(testing::Contains(each.resident)));
+    }
+}
+
 } // namespace
 } // namespace wisp

@@ -4,7 +4,7 @@
 #include "engine/input/UIItem.h"
 #include "support/Stage.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace wisp {
 namespace {
@@ -105,6 +105,15 @@ TEST_F(Touching, WhatIsClippedAwayLetsTouchesThrough) {
     const auto row = stage.FindTouchable("Row");
     ASSERT_TRUE(row);
     EXPECT_LT(Distance(row->area.Size(), Vec2(50, 100)), 0.01f);
+}
+
+TEST_F(Touching, ATapByNameNeedsTheNameToBeOneTouchablesAlone) {
+    stage.Spawn(R"({ "position": [-6, 5], "children": [
+        { "name": "Button", "components": { "BoxCollider": {}, "UIItem": {} } } ] })");
+    EXPECT_THROW(stage.Tap("Button"), std::runtime_error);
+    EXPECT_EQ(Heard(), "");
+    stage.Tap("Scroll/Button");
+    EXPECT_THAT(Heard(), testing::HasSubstr("Button.click"));
 }
 
 TEST_F(Touching, ASphereCastGivesEveryEnabledColliderAheadNearestFirst) {

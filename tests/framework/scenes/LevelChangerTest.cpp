@@ -2,6 +2,7 @@
 
 #include "framework/scenes/LoadscreenManager.h"
 #include "support/BareGame.h"
+#include "support/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,25 @@ TEST_F(LevelChangerTest, TheScreenKeepsItsMinimumTimeAndItsCharactersTakeTurns) 
         game->Wait(0.2f);
         EXPECT_FALSE(Covered());
     }
+}
+
+TEST(LevelChangerAlone, WithoutALoadScreenAChangeThatAsksForOneStillEndsIt) {
+    Stage stage;
+    for (const LevelId level : {LevelId::MenuMain, LevelId::MenuChoose})
+        stage.Write("Scenes/" + std::string(NameOf(level)) + ".json", "{}");
+    Container& container = stage.GetEngine().Services();
+    container.Bind<LevelChanger>();
+    auto& changer = container.Resolve<LevelChanger>();
+    const Owner listener;
+    std::vector<std::string> heard;
+    changer.OnLoadScreenShow.Subscribe(&listener, [&] { heard.emplace_back("show"); });
+    changer.OnLoadScreenHide.Subscribe(&listener, [&] { heard.emplace_back("hide"); });
+    changer.OnEndLoad.Subscribe(&listener, [&](LevelId id) { heard.push_back(std::string(NameOf(id))); });
+    changer.StartLoadLevel(LevelId::MenuMain, true);
+    stage.Wait(0.5f);
+    changer.StartLoadLevel(LevelId::MenuChoose, false);
+    stage.Wait(0.5f);
+    EXPECT_THAT(heard, ElementsAre("show", "MenuMain", "hide", "MenuChoose"));
 }
 
 TEST(LogoScene, LeadsToTheMainMenuBehindTheLoadScreen) {

@@ -117,10 +117,15 @@ TEST_F(Hints, AShadowLeavesOnlyTheHintedObjectToTouchAndInItsPlace) {
     game->Wait(0.3f);
     EXPECT_TRUE(game->FindTouchable("Wrong"));
 
-    ASSERT_EQ(ShownAfter(7.5f), "Second");
-    second.Destroy();
-    game->Wait(0.3f);
-    EXPECT_TRUE(game->FindTouchable("Wrong"));
+    // A hinted object that goes ends its hint, and the next can come.
+    for (const bool destroyed : {false, true}) {
+        ASSERT_EQ(ShownAfter(7.5f), "Second");
+        destroyed ? second.Destroy() : second.SetActive(false);
+        game->Wait(0.3f);
+        EXPECT_TRUE(game->FindTouchable("Wrong"));
+        if (!destroyed)
+            second.SetActive(true);
+    }
 }
 
 } // namespace

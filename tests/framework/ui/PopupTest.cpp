@@ -1,3 +1,4 @@
+#include "engine/base/Resources.h"
 #include "engine/graphics/RectRenderer.h"
 #include "framework/neighbours/IMonetizationController.h"
 #include "framework/neighbours/ISoundManager.h"
@@ -243,6 +244,19 @@ TEST_F(PopupTest, HiddenPopupsCanBeTakenOutOfTheStack) {
     Settle();
     popups->ClosePopup();
     EXPECT_TRUE(SceneIsTouchable());
+}
+
+TEST_F(PopupTest, ADimThatHidesAtOnceSetsItsColliderAtOnce) {
+    std::string camera = game->Get<Resources>().Read("Popups/PopupCamera.json");
+    const std::string_view field = R"("dummyCollider": "Dim")";
+    camera.insert(camera.find(field) + field.size(), R"(, "dummyHideTime": 0)");
+    game.WriteResource("Popups/PopupCamera.json", camera);
+    auto& dim = game.Start().Get<PopupManager>().PopupCamera();
+    for (const bool blocks : {false, true, false}) {
+        dim.ShowDummy();
+        dim.HideDummy(blocks);
+        EXPECT_EQ(dim.BlockColliderEnabled(), blocks);
+    }
 }
 
 } // namespace

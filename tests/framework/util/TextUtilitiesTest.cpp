@@ -19,6 +19,10 @@ TEST(FixArabicString, PreparesTextForARightToLeftLabel) {
         {"<color=#F00>\u0628</color>", "<color=#F00>\uFE8F</color>"},
         // A tag that comes twice, and a word that is spelt like it, are each turned once.
         {"<br>\u0628<br> br", "<br>\uFE8F<br> rb"},
+        // Tags keep their order and nesting, also around runs that change places.
+        {"\u0628 <b>x</b> <b>y</b>", "\uFE8F <b>y</b> <b>x</b>"},
+        {"<b>\u0628 <i>x</i> y</b>", "<b>\uFE8F y <i>x</i></b>"},
+        {"a<br>b \u0628", "b<br>a \uFE8F"},
     };
     for (const auto& [text, fixed] : cases)
         EXPECT_EQ(StringExtensions::FixArabicString(text), fixed) << text;

@@ -1,5 +1,6 @@
 #include "city/super_events/cat/LocationSuperEventCat.h"
 
+#include "city/super_events/cat/SuperCatZone.h"
 #include "engine/core/Core.h"
 #include "framework/neighbours/ISoundManager.h"
 #include "framework/neighbours/IVoiceManager.h"
@@ -41,6 +42,9 @@ void LocationSuperEventCat::StartZones() {
 
 void LocationSuperEventCat::CompletedPhase1State(bool sendAnalytics) {
     _cat->SetActive(true);
+    // Nothing of the zones is saved, so on a later visit the boards are filled again as the child left them.
+    for (const LocationSuperEventZone* zone : Zones())
+        zone->GetObject().Require<SuperCatZone>().ShowDone();
     LocationSuperEvent::CompletedPhase1State(sendAnalytics);
     Every(WaitForTipTime, WaitForTipTime, [this] { PlaySearchTip(); });
     _soundManager->PlaySfx("s_Meow", {}, {this, &LocationSuperEventCat::CallToSearch});

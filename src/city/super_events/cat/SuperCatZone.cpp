@@ -86,6 +86,15 @@ void SuperCatDragObject::OnTargetPlace(SuperCatDragTarget& target) {
     GetObject().SetActive(false);
 }
 
+void SuperCatDragObject::StandOn(SuperCatDragTarget& target) {
+    KillTweens();
+    _rootParent->GetObject().SetParent(&target.GetObject());
+    _rootParent->SetLocalPosition({});
+    _rootParent->SetLocalScale(1);
+    _sprite->SetAlpha(1);
+    GetObject().SetActive(false);
+}
+
 void SuperCatZone::Describe(Fields& fields) {
     LocationSuperEventZone::Describe(fields);
     fields.Required("targets", _targets)
@@ -120,6 +129,14 @@ void SuperCatZone::CompletePlacing(SuperCatDragTarget& target, SuperCatDragObjec
     TaskDone(_targets.empty());
     _winFX->GetTransform().SetPosition({Vec2(target.GetTransform().Position()), WinEffectDepth});
     _winFX->Play();
+}
+
+void SuperCatZone::ShowDone() {
+    for (size_t i = 0; i < std::min(_posters.size(), _targets.size()); ++i)
+        _posters[i]->StandOn(*_targets[i]);
+    _posters.clear();
+    _targets.clear();
+    _isCompleted = true;
 }
 
 Routine SuperCatZone::Close() {

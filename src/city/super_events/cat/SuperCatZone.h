@@ -39,6 +39,8 @@ public:
 
     /// Fades in, and can then be dragged.
     void Init();
+    /// Is up on that place at once, as though it had been put there.
+    void StandOn(SuperCatDragTarget& target);
 
 private:
     void OnCreate() override;
@@ -56,6 +58,8 @@ public:
 
     void Init() override;
     void CompletePlacing(SuperCatDragTarget& target, SuperCatDragObject& poster);
+    /// Puts the posters that are not up yet on the free places at once, and is done.
+    void ShowDone();
 
 private:
     void FrameUpdate() override;

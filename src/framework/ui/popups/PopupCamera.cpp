@@ -57,6 +57,9 @@ void PopupCamera::HideDummy(bool blockColliderEnabled) {
     _dummyTween.Kill();
     _dummyTween = SpriteRendererExtensions::SetAlpha(
         _dummySprite, 0, _dummyHideTime, {this, [this] { SetBlockColliderEnabled(_blocksAfterFade); }});
+    // A dim that hides at once has no fade to end, and calls nothing back.
+    if (!_dummyTween)
+        SetBlockColliderEnabled(blockColliderEnabled);
 }
 
 } // namespace wisp

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/device/Application.h"
 #include "framework/core/saves/SavesService.h"
+#include "framework/neighbours/ILocalizationController.h"
 #include "framework/neighbours/IMonetizationController.h"
 #include "framework/util/StringExtensions.h"
 #include "services/analytics/AnalyticsEventsData.h"
@@ -12,11 +13,13 @@ namespace wisp {
 
 void LanguageProperty::Describe(Fields& fields) {
     AbstractAnalyticsUserProperty::Describe(fields);
-    fields.Injected(_application);
+    fields.Injected(_localizationController);
 }
 
 void LanguageProperty::Init() {
-    SetValue(_application->Language());
+    // The localisation chooses its language before there are properties to tell, and may choose another
+    // than the device's: a saved one, or the default for a language it lacks.
+    SetValue(_localizationController->CurrentLanguageCode());
 }
 
 void DeviceLanguageProperty::Describe(Fields& fields) {

@@ -7,10 +7,11 @@ namespace wisp {
 class AnalyticsEventsData;
 class Application;
 class IDynamicLinksService;
+class ILocalizationController;
 class IMonetizationController;
 class SavesService;
 
-/// The device's language, until the localisation reports its own.
+/// The language that the game speaks; the localisation reports each change of it.
 class LanguageProperty : public AbstractAnalyticsUserProperty {
 public:
     LanguageProperty() : AbstractAnalyticsUserProperty(AnalyticsUserPropertyId::Language) {}
@@ -18,7 +19,7 @@ public:
     void Init() override;
 
 private:
-    Application* _application = nullptr;
+    ILocalizationController* _localizationController = nullptr;
 };
 
 /// With its region: "en-us".
