@@ -20,6 +20,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -56,14 +58,15 @@ public:
 
 class WindowLoop {
 public:
-    /// Until a window is given, the screen is the size asked for, on the first display.
-    WindowLoop(Engine& engine, const LaunchOptions& options)
+    /// Until a window is given, the screen is as the host says.
+    WindowLoop(Engine& engine, const Screen::Facts& screen)
         : _engine(engine), _application(engine.Services().Resolve<Application>()),
           _input(engine.Services().Resolve<Input>()), _screen(engine.Services().Resolve<Screen>()) {
         Screen::Facts facts = _screen.GetFacts();
-        facts.width = options.width;
-        facts.height = options.height;
-        SetDisplay(facts, 0);
+        facts.width = screen.width;
+        facts.height = screen.height;
+        facts.displayWidth = screen.displayWidth;
+        facts.displayHeight = screen.displayHeight;
         _screen.SetFacts(facts);
         SetWallClock();
     }
@@ -175,16 +178,13 @@ private:
         SDL_GetWindowSize(_window->Native(), &points, nullptr);
         SDL_GL_GetDrawableSize(_window->Native(), &facts.width, &facts.height);
         _pixelsPerPoint = static_cast<float>(facts.width) / static_cast<float>(std::max(points, 1));
-        SetDisplay(facts, SDL_GetWindowDisplayIndex(_window->Native()));
-        _screen.SetFacts(facts);
-    }
-
-    void SetDisplay(Screen::Facts& facts, int display) const {
-        if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(display, &mode) == 0) {
-            const Vec2 size = Pixel(mode.w, mode.h);
-            facts.displayWidth = static_cast<int>(size.x);
-            facts.displayHeight = static_cast<int>(size.y);
+        if (SDL_DisplayMode mode;
+            SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window->Native()), &mode) == 0) {
+            const Vec2 display = Pixel(mode.w, mode.h);
+            facts.displayWidth = static_cast<int>(display.x);
+            facts.displayHeight = static_cast<int>(display.y);
         }
+        _screen.SetFacts(facts);
     }
 
     void SetWallClock() {
@@ -219,29 +219,54 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
     const AppSettings checked(Resources(folders), options);
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    const Video display;
-    const auto speakers = OpenAlDevice::OpenSpeakers();
+    const std::string locale = DesktopLocale();
     CurlHttpClient http;
     FfmpegVideoDecoder video;
 
-    Engine engine({.options = options,
-                   .resourceFolders = folders,
-                   .seed = std::random_device()(),
-                   .deviceLocale = DesktopLocale(),
-                   .audio = speakers.get(),
-                   .http = &http,
-                   .video = &video});
-    WindowLoop loop(engine, options);
-    start(engine);
-    // Making the window and its renderer takes longer than decoding the first scene's pages, so they
-    // decode meanwhile, and the first frame shows them.
-    engine.Services().Resolve<PictureLibrary>().LoadHeldPagesAhead();
-
-    GlWindow window(std::string(Application::ProductName), options.width, options.height,
-                    GlWindow::Mode::Shown);
-    GlDevice graphics;
-    loop.SetWindow(window);
-    loop.Run(graphics);
+    // The game starts on a thread of its own while this one makes the window, which takes longer; the
+    // first scene's pages decode meanwhile, so the first frame shows them. Only then does the window's
+    // thread take the game over. The game waits only for the display's size, which picks its pictures.
+    std::promise<Screen::Facts> screenKnown;
+    std::future<Screen::Facts> screen = screenKnown.get_future();
+    std::unique_ptr<OpenAlDevice> speakers;
+    std::optional<Engine> engine;
+    std::optional<WindowLoop> loop;
+    auto starting = std::async(std::launch::async, [&] {
+        speakers = OpenAlDevice::OpenSpeakers();
+        engine.emplace(EngineSetup{.options = options,
+                                   .resourceFolders = folders,
+                                   .seed = std::random_device()(),
+                                   .deviceLocale = locale,
+                                   .audio = speakers.get(),
+                                   .http = &http,
+                                   .video = &video});
+        loop.emplace(*engine, screen.get());
+        start(*engine);
+        engine->Services().Resolve<PictureLibrary>().LoadHeldPagesAhead();
+    });
+    std::optional<Video> display;
+    std::optional<GlWindow> window;
+    std::optional<GlDevice> graphics;
+    try {
+        display.emplace();
+        Screen::Facts facts{.width = options.width, .height = options.height};
+        if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            facts.displayWidth = mode.w;
+            facts.displayHeight = mode.h;
+        }
+        screenKnown.set_value(facts);
+        window.emplace(std::string(Application::ProductName), options.width, options.height,
+                       GlWindow::Mode::Shown);
+        graphics.emplace();
+    } catch (...) {
+        // The game waits no longer, and ends with the engine.
+        screenKnown = {};
+        starting.wait();
+        throw;
+    }
+    starting.get();
+    loop->SetWindow(*window);
+    loop->Run(*graphics);
 }
 
 } // namespace wisp
