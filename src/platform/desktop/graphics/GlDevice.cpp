@@ -115,6 +115,7 @@ GlDevice::~GlDevice() {
 void GlDevice::Draw(const DrawList& list, int width, int height) {
     _width = width;
     _height = height;
+    _uploaded = false;
     glViewport(0, 0, width, height);
     if (const auto& background = list.Background()) {
         glDisable(GL_SCISSOR_TEST);
@@ -133,10 +134,12 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
-    // A few are decoded at a time, off this thread, and one that is ready is taken a frame, so that none
-    // takes long and a scene is ready by the time that the load screen lifts. One that waits to be taken
-    // counts against the few, for its pixels take as much room as they will on the device.
-    if (const auto ready = std::ranges::find_if(expected, &Texture::IsLoaded); ready != expected.end())
+    // A few are decoded at a time, off this thread, and one that is ready is taken in a frame that has
+    // taken no other, so that none takes long and a scene is ready by the time that the load screen lifts.
+    // One that waits to be taken counts against the few, for its pixels take as much room as they will on the
+    // device.
+    if (const auto ready = std::ranges::find_if(expected, &Texture::IsLoaded);
+        ready != expected.end() && !_uploaded)
         Bind(**ready);
     auto held = std::ranges::count_if(expected, &Texture::IsLoadingAhead);
     for (Texture* texture : expected)
@@ -186,6 +189,7 @@ Vec2 GlDevice::Bind(Texture& texture) {
     const bool replaced = !changes.whole.pixels.empty();
     if (replaced)
         copy->Upload(changes.whole, changes.levels);
+    _uploaded |= replaced;
     for (const Texture::Patch& patch : changes.patches)
         GlTexture::Upload(patch.x, patch.y, patch.image);
     // Only levels that came without the image are made here, which costs the frame a shader of their own.
