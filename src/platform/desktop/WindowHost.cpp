@@ -225,13 +225,15 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
 
     // The game starts on a thread of its own while this one makes the window, which takes longer; the
     // first scene's pages decode meanwhile, so the first frame shows them. Only then does the window's
-    // thread take the game over. The game waits only for the display's size, which picks its pictures.
+    // thread take the game over. The game waits for the display's size, which picks its pictures, and
+    // without a display it never starts.
     std::promise<Screen::Facts> screenKnown;
     std::future<Screen::Facts> screen = screenKnown.get_future();
     std::unique_ptr<OpenAlDevice> speakers;
     std::optional<Engine> engine;
     std::optional<WindowLoop> loop;
     auto starting = std::async(std::launch::async, [&] {
+        const Screen::Facts facts = screen.get();
         speakers = OpenAlDevice::OpenSpeakers();
         engine.emplace(EngineSetup{.options = options,
                                    .resourceFolders = folders,
@@ -240,7 +242,7 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
                                    .audio = speakers.get(),
                                    .http = &http,
                                    .video = &video});
-        loop.emplace(*engine, screen.get());
+        loop.emplace(*engine, facts);
         start(*engine);
         engine->Services().Resolve<PictureLibrary>().LoadHeldPagesAhead();
     });
@@ -259,7 +261,7 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
                        GlWindow::Mode::Shown);
         graphics.emplace();
     } catch (...) {
-        // The game waits no longer, and ends with the engine.
+        // A game that has not started yet never does; one that has ends with the engine.
         screenKnown = {};
         starting.wait();
         throw;
