@@ -1,5 +1,6 @@
 #include "platform/desktop/WindowHost.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/core/Container.h"
 #include "engine/core/World.h"
@@ -225,7 +226,7 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
 
     // The game starts on a thread of its own while this one makes the window, which takes longer; the
     // first scene's pages decode meanwhile, so the first frame shows them. Only then does the window's
-    // thread take the game over. The game waits for the display's size, which picks its pictures, and
+    // thread take the game over. The game waits only for the display's size, which picks its pictures;
     // without a display it never starts.
     std::promise<Screen::Facts> screenKnown;
     std::future<Screen::Facts> screen = screenKnown.get_future();
@@ -233,8 +234,8 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
     std::optional<Engine> engine;
     std::optional<WindowLoop> loop;
     auto starting = std::async(std::launch::async, [&] {
-        const Screen::Facts facts = screen.get();
         speakers = OpenAlDevice::OpenSpeakers();
+        const Screen::Facts facts = screen.get();
         engine.emplace(EngineSetup{.options = options,
                                    .resourceFolders = folders,
                                    .seed = std::random_device()(),
@@ -267,6 +268,9 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
         throw;
     }
     starting.get();
+    // Said only now, after anything that would keep the game from starting.
+    if (!speakers)
+        LogWarning("No audio device: the game runs silent");
     loop->SetWindow(*window);
     loop->Run(*graphics);
 }
