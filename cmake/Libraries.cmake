@@ -18,6 +18,8 @@ pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# The bench watches the game's window through it.
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 
 # These are loaded on first use, so only their headers are needed: linking them would add some 50 ms and
 # 30 MiB to every start.

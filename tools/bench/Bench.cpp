@@ -33,7 +33,7 @@ std::filesystem::path MakeTempFolder() {
 
 } // namespace
 
-Bench::Bench(GlWindow::Mode mode) {
+Bench::Bench(GlWindow::Mode mode) : _mode(mode) {
     _floors.firstFrameMs = Milliseconds(Timer::Occupied, [&] {
         _window.emplace("Wisp bench", Width, Height, mode);
         _device.emplace();
@@ -70,6 +70,12 @@ EngineSetup Bench::Setup() {
 
 double Bench::DrawingMilliseconds(const DrawList& list) {
     return MedianMilliseconds(Timer::Process, FramesDrawn, [&] { Draw(list); });
+}
+
+void Bench::SetWindowShown(bool shown) {
+    if (_mode != GlWindow::Mode::Shown)
+        return;
+    _window->SetShown(shown);
 }
 
 void Bench::Draw(const DrawList& list) {

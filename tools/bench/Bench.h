@@ -36,10 +36,13 @@ public:
     void Draw(const DrawList& list);
     /// The processor time that drawing it takes, all threads together.
     double DrawingMilliseconds(const DrawList& list);
+    /// A shown window is taken off the screen while another program's is watched, which might lie over it.
+    void SetWindowShown(bool shown);
 
 private:
     double MeasureBlendedLayer();
 
+    GlWindow::Mode _mode;
     std::filesystem::path _dataFolder;
     int _folderCount = 0;
     std::optional<GlWindow> _window;
@@ -51,6 +54,8 @@ private:
 // The measurements, each in a file of its own; main lists them.
 
 void MeasureStart(Bench& bench);
+/// Needs a display: it starts the real game, and watches its window as a player would.
+void MeasureFirstPicture(Bench& bench);
 void MeasureScenes(Bench& bench);
 void MeasureLongPlay(Bench& bench);
 void MeasureInstallation(Bench& bench);

@@ -26,6 +26,7 @@ void MeasureStart(Bench& bench) {
     bench.GetReport().Heading("A new player's start");
     bench.GetReport().Add(
         {"to the first drawn frame", windowMs + gameMs, "ms", MostBareWindows * windowMs, windowMs});
+    MeasureFirstPicture(bench);
 }
 
 } // namespace wisp

@@ -32,6 +32,9 @@ public:
     /// What the device has not seen yet: perhaps a whole new image, then pieces to lay over it.
     struct Changes {
         Image whole;
+        /// For a mipmapped texture, the smaller levels of `whole`, each half the last. After patches the
+        /// device makes them afresh.
+        std::vector<Image> levels;
         std::vector<Patch> patches;
     };
 
@@ -60,14 +63,25 @@ public:
     bool IsLoading() const { return _loader || _loading.valid(); }
     /// Whether the changes can be taken without waiting for a loader.
     bool IsLoaded() const;
+    /// Whether a load ahead has begun and its pixels, ready or not, are still to be taken.
+    bool IsLoadingAhead() const { return _loading.valid(); }
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
 
 private:
+    /// The loader's image, with its levels if it needs them.
+    static Changes Prepare(Image image, Filter filter);
+
     Filter _filter;
     Loader _loader;
-    std::future<Image> _loading;
+    std::future<Changes> _loading;
     Changes _changes;
     std::unique_ptr<DeviceCopy> _deviceCopy;
 };
+
+/// The levels below an image, down to a single pixel, as a software renderer makes them: each pixel of a
+/// level is the last level read bilinearly at its centre, which for an even side is the mean of two.
+/// Made where the image is decoded, they cost the frame nothing, and the renderer compiles no shader
+/// for them.
+std::vector<Image> SmallerLevels(const Image& image);
 
 } // namespace wisp

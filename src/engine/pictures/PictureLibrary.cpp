@@ -98,6 +98,12 @@ std::shared_ptr<Texture> PictureLibrary::TextureOf(const Picture::Frame& frame) 
     return texture;
 }
 
+void PictureLibrary::LoadHeldPagesAhead() {
+    for (const auto& [path, page] : _pages)
+        if (const auto texture = page.texture.lock(); texture && !texture->OnDevice())
+            texture->LoadAhead();
+}
+
 size_t PictureLibrary::TextureBytes() const {
     size_t bytes = 0;
     for (const auto& [path, page] : _pages)

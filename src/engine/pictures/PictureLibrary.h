@@ -46,6 +46,10 @@ public:
     /// SpriteRenderer for each part inside that one. The named part shows even if it is drawn as hidden.
     void BuildPicture(Object& object, std::string_view name) override;
 
+    /// Starts decoding every page that is held and not decoded yet, each on a thread of its own: for a host
+    /// that has time to wait before its first frame, such as while its window is being made.
+    void LoadHeldPagesAhead();
+
     /// The size of the pages that are held now, without their mipmaps.
     size_t TextureBytes() const;
 

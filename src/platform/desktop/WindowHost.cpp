@@ -1,11 +1,13 @@
 #include "platform/desktop/WindowHost.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/core/Container.h"
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/pictures/PictureLibrary.h"
 #include "engine/storage/AppSettings.h"
 #include "engine/time/FrameTiming.h"
 #include "platform/desktop/Desktop.h"
@@ -19,6 +21,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -41,11 +45,35 @@ std::string DesktopLocale() {
     return locale->country ? std::string(locale->language) + "-" + locale->country : locale->language;
 }
 
+/// Holds SDL's video, which tells the display's size before any window is made.
+class Video {
+public:
+    Video() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("There is no usable display: ") + SDL_GetError());
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine, GlWindow& window)
-        : _engine(engine), _window(window), _application(engine.Services().Resolve<Application>()),
+    /// Until a window is given, the screen is as the host says.
+    WindowLoop(Engine& engine, const Screen::Facts& screen)
+        : _engine(engine), _application(engine.Services().Resolve<Application>()),
           _input(engine.Services().Resolve<Input>()), _screen(engine.Services().Resolve<Screen>()) {
+        Screen::Facts facts = _screen.GetFacts();
+        facts.width = screen.width;
+        facts.height = screen.height;
+        facts.displayWidth = screen.displayWidth;
+        facts.displayHeight = screen.displayHeight;
+        _screen.SetFacts(facts);
+        SetWallClock();
+    }
+
+    void SetWindow(GlWindow& window) {
+        _window = &window;
         MeasureScreen();
         SetWallClock();
     }
@@ -66,7 +94,7 @@ public:
                 lag -= Clock::Step;
             }
             _engine.Draw(graphics);
-            _window.Present();
+            _window->Present();
             KeepAwakeIfAsked();
 
             const int rate = std::clamp(_screen.TargetFrameRate(), 1, Clock::FramesPerSecond);
@@ -148,11 +176,11 @@ private:
     void MeasureScreen() {
         Screen::Facts facts = _screen.GetFacts();
         int points = 0;
-        SDL_GetWindowSize(_window.Native(), &points, nullptr);
-        SDL_GL_GetDrawableSize(_window.Native(), &facts.width, &facts.height);
+        SDL_GetWindowSize(_window->Native(), &points, nullptr);
+        SDL_GL_GetDrawableSize(_window->Native(), &facts.width, &facts.height);
         _pixelsPerPoint = static_cast<float>(facts.width) / static_cast<float>(std::max(points, 1));
         if (SDL_DisplayMode mode;
-            SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window.Native()), &mode) == 0) {
+            SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window->Native()), &mode) == 0) {
             const Vec2 display = Pixel(mode.w, mode.h);
             facts.displayWidth = static_cast<int>(display.x);
             facts.displayHeight = static_cast<int>(display.y);
@@ -177,7 +205,7 @@ private:
     }
 
     Engine& _engine;
-    GlWindow& _window;
+    GlWindow* _window = nullptr;
     Application& _application;
     Input& _input;
     Screen& _screen;
@@ -192,23 +220,59 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
     const AppSettings checked(Resources(folders), options);
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    GlWindow window(std::string(Application::ProductName), options.width, options.height,
-                    GlWindow::Mode::Shown);
-    GlDevice graphics;
-    const auto speakers = OpenAlDevice::OpenSpeakers();
+    const std::string locale = DesktopLocale();
     CurlHttpClient http;
     FfmpegVideoDecoder video;
 
-    Engine engine({.options = options,
-                   .resourceFolders = folders,
-                   .seed = std::random_device()(),
-                   .deviceLocale = DesktopLocale(),
-                   .audio = speakers.get(),
-                   .http = &http,
-                   .video = &video});
-    WindowLoop loop(engine, window);
-    start(engine);
-    loop.Run(graphics);
+    // The game starts on a thread of its own while this one makes the window, which takes longer; the
+    // first scene's pages decode meanwhile, so the first frame shows them. Only then does the window's
+    // thread take the game over. The game waits only for the display's size, which picks its pictures;
+    // without a display it never starts.
+    std::promise<Screen::Facts> screenKnown;
+    std::future<Screen::Facts> screen = screenKnown.get_future();
+    std::unique_ptr<OpenAlDevice> speakers;
+    std::optional<Engine> engine;
+    std::optional<WindowLoop> loop;
+    auto starting = std::async(std::launch::async, [&] {
+        speakers = OpenAlDevice::OpenSpeakers();
+        const Screen::Facts facts = screen.get();
+        engine.emplace(EngineSetup{.options = options,
+                                   .resourceFolders = folders,
+                                   .seed = std::random_device()(),
+                                   .deviceLocale = locale,
+                                   .audio = speakers.get(),
+                                   .http = &http,
+                                   .video = &video});
+        loop.emplace(*engine, facts);
+        start(*engine);
+        engine->Services().Resolve<PictureLibrary>().LoadHeldPagesAhead();
+    });
+    std::optional<Video> display;
+    std::optional<GlWindow> window;
+    std::optional<GlDevice> graphics;
+    try {
+        display.emplace();
+        Screen::Facts facts{.width = options.width, .height = options.height};
+        if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            facts.displayWidth = mode.w;
+            facts.displayHeight = mode.h;
+        }
+        screenKnown.set_value(facts);
+        window.emplace(std::string(Application::ProductName), options.width, options.height,
+                       GlWindow::Mode::Shown);
+        graphics.emplace();
+    } catch (...) {
+        // A game that has not started yet never does; one that has ends with the engine.
+        screenKnown = {};
+        starting.wait();
+        throw;
+    }
+    starting.get();
+    // Said only now, after anything that would keep the game from starting.
+    if (!speakers)
+        LogWarning("No audio device: the game runs silent");
+    loop->SetWindow(*window);
+    loop->Run(*graphics);
 }
 
 } // namespace wisp

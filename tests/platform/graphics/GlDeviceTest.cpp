@@ -4,9 +4,11 @@
 #include "engine/graphics/Texture.h"
 #include "platform/desktop/graphics/GlWindow.h"
 
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <random>
 #include <thread>
 
 namespace wisp {
@@ -145,6 +147,55 @@ TEST_F(GlDeviceTest, FineDetailAveragesOutWhenDrawnSmall) {
     Draw(checks);
     for (int x = 20; x < 30; ++x)
         EXPECT_THAT(At(x, 41), IsAbout(Color{0.5f, 0.5f, 0.5f}));
+}
+
+/// The renderer's own level of a texture that it has made the levels of.
+Image LevelOnDevice(GLuint texture, int level, int width, int height) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height) * 4)};
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
+TEST_F(GlDeviceTest, MakesTheSmallerLevelsAsTheRendererWould) {
+    std::mt19937 random(7);
+    // Even and odd sides, a long one, and a line.
+    for (const auto& [width, height] : {std::pair{8, 8}, {7, 5}, {37, 91}, {1, 6}, {300, 1201}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height) * 4)};
+        for (uint8_t& channel : image.pixels)
+            channel = static_cast<uint8_t>(random());
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+        const std::vector<Image> levels = SmallerLevels(image);
+        ASSERT_FALSE(levels.empty());
+        EXPECT_EQ(levels.back().width * levels.back().height, 1);
+        for (size_t level = 0; level < levels.size(); ++level) {
+            const Image& made = levels[level];
+            ASSERT_EQ(made.width, std::max(1, (level ? levels[level - 1].width : width) / 2));
+            ASSERT_EQ(made.height, std::max(1, (level ? levels[level - 1].height : height) / 2));
+            const Image own = LevelOnDevice(texture, static_cast<int>(level + 1), made.width, made.height);
+            size_t unlike = 0;
+            for (size_t i = 0; i < own.pixels.size(); ++i) {
+                ASSERT_LE(std::abs(own.pixels[i] - made.pixels[i]), 1) << "level " << level + 1;
+                unlike += own.pixels[i] != made.pixels[i];
+            }
+            // The renderer places a few pixels of a long odd side a rounding apart.
+            EXPECT_LE(unlike * 100, own.pixels.size()) << "level " << level + 1;
+        }
+        glDeleteTextures(1, &texture);
+    }
 }
 
 TEST_F(GlDeviceTest, DrawsMoreQuadsThanOneCallCanIndex) {

@@ -1,7 +1,5 @@
 #include "platform/desktop/audio/OpenAlDevice.h"
 
-#include "engine/base/Log.h"
-
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -285,10 +283,7 @@ std::unique_ptr<OpenAlContext> OpenLoopbackContext() {
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenSpeakers() {
     constexpr ALCint Attributes[] = {NoSends[0], NoSends[1], 0};
     auto context = std::make_unique<OpenAlContext>(OpenDefaultDeviceQuietly(), Attributes);
-    if (context->IsOpen())
-        return std::make_unique<OpenAlDevice>(std::move(context));
-    LogWarning("No audio device: the game runs silent");
-    return nullptr;
+    return context->IsOpen() ? std::make_unique<OpenAlDevice>(std::move(context)) : nullptr;
 }
 
 OpenAlDevice::OpenAlDevice(std::unique_ptr<OpenAlContext> context)

@@ -12,7 +12,7 @@ class OpenAlContext;
 /// Sound through OpenAL. Every clip is streamed, so a long one costs no more than a short one.
 class OpenAlDevice : public IAudioDevice {
 public:
-    /// The desktop's speakers; null, with a line in the log, when there are none.
+    /// The desktop's speakers; null when there are none.
     static std::unique_ptr<OpenAlDevice> OpenSpeakers();
 
     explicit OpenAlDevice(std::unique_ptr<OpenAlContext> context);

@@ -20,8 +20,9 @@ constexpr size_t MostQuadsInACall = 65536 / 4;
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t BytesPerPixel = 4;
 constexpr int PagesDecodedAtOnce = 2;
-/// Above a video frame, which is made too often to be mapped afresh each time.
-constexpr int SmallestMappedBlock = 2 << 20;
+/// Pixels from this size up are mapped for themselves and given back when freed. Kept in the heap, a
+/// scene's pages, levels and video frames leave holes there that the next scene's cannot fill.
+constexpr int SmallestMappedBlock = 256 << 10;
 /// Up to about 1.9 texels to a pixel the sprite shader reads only the largest level, so a batch that
 /// is drawn no smaller than this is filtered as if it had no others, which takes a software renderer
 /// a third less time for the same pixels.
@@ -43,13 +44,19 @@ struct GlTexture : Texture::DeviceCopy {
             glDeleteTextures(1, &name);
     }
 
-    void Upload(const Image& image) {
+    void Upload(const Image& image, std::span<const Image> levels) {
         const Vec2 newSize(image.width, image.height);
-        if (newSize == size)
-            return Upload(0, 0, image);
+        const bool resized = newSize != size;
         size = newSize;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+        for (int level = 0; level <= std::ssize(levels); ++level) {
+            const Image& pixels = level == 0 ? image : levels[static_cast<size_t>(level - 1)];
+            if (resized)
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, pixels.pixels.data());
+            else
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA,
+                                GL_UNSIGNED_BYTE, pixels.pixels.data());
+        }
     }
 
     static void Upload(int x, int y, const Image& image) {
@@ -145,6 +152,7 @@ GlDevice::~GlDevice() {
 void GlDevice::Draw(const DrawList& list, int width, int height) {
     _width = width;
     _height = height;
+    _uploaded = false;
     glViewport(0, 0, width, height);
     if (const auto& background = list.Background()) {
         glDisable(GL_SCISSOR_TEST);
@@ -163,20 +171,19 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
-    // A few are decoded at a time, off this thread, and one that is ready is taken a frame, so that none
-    // takes long and a scene is ready by the time that the load screen lifts.
-    int loading = 0;
-    Texture* ready = nullptr;
-    for (Texture* texture : expected) {
-        if (texture->IsLoaded()) {
-            ready = ready ? ready : texture;
-        } else if (loading < PagesDecodedAtOnce) {
+    // A few are decoded at a time, off this thread, and one that is ready is taken in a frame that has
+    // taken no other, so that none takes long and a scene is ready by the time that the load screen lifts.
+    // One that waits to be taken counts against the few, for its pixels take as much room as they will on the
+    // device.
+    if (const auto ready = std::ranges::find_if(expected, &Texture::IsLoaded);
+        ready != expected.end() && !_uploaded)
+        Bind(**ready);
+    auto held = std::ranges::count_if(expected, &Texture::IsLoadingAhead);
+    for (Texture* texture : expected)
+        if (held < PagesDecodedAtOnce && texture->IsLoading() && !texture->IsLoadingAhead()) {
             texture->LoadAhead();
-            ++loading;
+            ++held;
         }
-    }
-    if (ready)
-        Bind(*ready);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads) {
@@ -224,10 +231,13 @@ Vec2 GlDevice::Bind(Texture& texture) {
     const Texture::Changes changes = texture.TakeChanges();
     const bool replaced = !changes.whole.pixels.empty();
     if (replaced)
-        copy->Upload(changes.whole);
+        copy->Upload(changes.whole, changes.levels);
+    _uploaded |= replaced;
     for (const Texture::Patch& patch : changes.patches)
         GlTexture::Upload(patch.x, patch.y, patch.image);
-    if ((replaced || !changes.patches.empty()) && texture.GetFilter() == Texture::Filter::Mipmapped)
+    // Only levels that came without the image are made here, which costs the frame a shader of their own.
+    const bool levelsMissing = !changes.patches.empty() || (replaced && changes.levels.empty());
+    if (levelsMissing && texture.GetFilter() == Texture::Filter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     return copy->size;
 }

@@ -30,6 +30,8 @@ private:
     std::unique_ptr<GlPrograms> _programs;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    /// Whether this frame has uploaded pixels already, which is all that one frame should.
+    bool _uploaded = false;
     int _width = 0;
     int _height = 0;
     /// Lets a texture tell whether its copy is this device's, and whether there is still a copy to free.

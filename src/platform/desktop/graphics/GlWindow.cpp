@@ -58,4 +58,9 @@ void GlWindow::Present() {
     SDL_GL_SwapWindow(_window.get());
 }
 
+void GlWindow::SetShown(bool shown) {
+    (shown ? SDL_ShowWindow : SDL_HideWindow)(_window.get());
+    SDL_PumpEvents();
+}
+
 } // namespace wisp

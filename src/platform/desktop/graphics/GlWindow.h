@@ -22,6 +22,8 @@ public:
     SDL_Window* Native() const { return _window.get(); }
     /// Shows the frame that has been drawn.
     void Present();
+    /// Puts the window on the screen or takes it off, and returns when the display has been told.
+    void SetShown(bool shown);
 
 private:
     struct Video {
