@@ -8,6 +8,7 @@ find_package(nlohmann_json REQUIRED)
 # Each of these is linked as PkgConfig::<first word>.
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(opus REQUIRED IMPORTED_TARGET opusfile)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)

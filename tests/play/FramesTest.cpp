@@ -112,6 +112,32 @@ protected:
     TestGame game;
 };
 
+/// Drawn a frame at a time, the device draws again only what changed; that must show what a whole frame does.
+/// Within a clipped box the renderer may round a shade the other way.
+void ExpectEachFrameAsAWholeOne(Driver& game, std::string_view scene) {
+    SCOPED_TRACE(scene);
+    for (int frame = 0; frame < 12; ++frame) {
+        game.Step();
+        const Image drawn = game.Render(), whole = game.Render(true);
+        long differ = 0, seen = 0;
+        int left = drawn.width, top = drawn.height, right = 0, bottom = 0, largest = 0;
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x)
+                for (size_t channel = 0; channel < 3; ++channel) {
+                    const size_t at = (static_cast<size_t>(y) * drawn.width + x) * 4 + channel;
+                    if (const int change = std::abs(drawn.pixels[at] - whole.pixels[at])) {
+                        ++differ;
+                        seen += change > 1;
+                        largest = std::max(largest, change);
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+                }
+        ASSERT_EQ(seen, 0) << differ << " differ in frame " << frame << ": from " << left << ", " << top
+                           << " to " << right << ", " << bottom << ", by " << largest << " at most";
+    }
+}
+
 TEST_F(FramesTest, EveryScenesLookStaysAsItWas) {
     game->Wait(1);
     Expect("Logo");
@@ -140,6 +166,24 @@ TEST_F(FramesTest, EveryScenesLookStaysAsItWas) {
     GamePlayer(*game).Open(EventId::Loc1Tibbo);
     WaitForScene("Gameplay", 4);
     Expect("Loc1Tibbo");
+}
+
+TEST_F(FramesTest, EveryScenesFramesDrawnOneByOneShowWhatWholeOnesWould) {
+    WaitForScene("MenuMain", 1);
+    ExpectEachFrameAsAWholeOne(*game, "MenuMain");
+    game->Tap("Play");
+    WaitForScene("MenuChoose", 1);
+    ExpectEachFrameAsAWholeOne(*game, "MenuChoose");
+    for (const LocationId street : {LocationId::Avenue, LocationId::Suburb, LocationId::Docks}) {
+        VisitStreet(*game, street);
+        WaitForScene("Locations", 2);
+        ExpectEachFrameAsAWholeOne(*game, NameOf(street));
+    }
+    GamePlayer(*game).Open(EventId::Loc1Tibbo);
+    WaitForScene("Gameplay", 2);
+    ExpectEachFrameAsAWholeOne(*game, "Loc1Tibbo");
+    GamePlayer(*game).Play(1);
+    ExpectEachFrameAsAWholeOne(*game, "the win");
 }
 
 } // namespace

@@ -36,12 +36,13 @@ std::filesystem::path MakeTempFolder() {
 Bench::Bench(GlWindow::Mode mode) : _mode(mode) {
     _floors.firstFrameMs = Milliseconds(Timer::Occupied, [&] {
         _window.emplace("Wisp bench", Width, Height, mode);
-        _device.emplace();
+        _device.emplace(_window->KeepsPixels());
         Draw(EmptyFrame());
         _window->Present();
     });
     _floors.memoryMiB = ResidentMebibytes();
-    _floors.emptyFrameMs = DrawingMilliseconds(EmptyFrame());
+    const DrawList empty = EmptyFrame();
+    _floors.emptyFrameMs = DrawingMilliseconds([&](int) -> const DrawList& { return empty; });
     _floors.blendedLayerMs = MeasureBlendedLayer();
 
     _report.Heading(fmt::format("Floors, at {}x{} on {}", Width, Height,
@@ -68,8 +69,10 @@ EngineSetup Bench::Setup() {
             .seed = 1};
 }
 
-double Bench::DrawingMilliseconds(const DrawList& list) {
-    return MedianMilliseconds(Timer::Process, FramesDrawn, [&] { Draw(list); });
+double Bench::DrawingMilliseconds(const std::function<const DrawList&(int)>& frame) {
+    int drawn = 0;
+    Draw(frame(drawn++));
+    return MedianMilliseconds(Timer::Process, FramesDrawn, [&] { Draw(frame(drawn++)); });
 }
 
 void Bench::SetWindowShown(bool shown) {
@@ -86,10 +89,17 @@ void Bench::Draw(const DrawList& list) {
 double Bench::MeasureBlendedLayer() {
     constexpr uint8_t HalfClear = 128;
     Texture veil(Image{Width, Height, std::vector<uint8_t>(size_t{Width} * Height * 4, HalfClear)});
-    DrawList list = EmptyFrame();
-    for (int i = 0; i < LayersDrawn; ++i)
-        list.Add(WholeView, {{0, 0}, {1, 1}}, {}, Color(), {&veil});
-    return (DrawingMilliseconds(list) - _floors.emptyFrameMs) / LayersDrawn;
+    // Every frame shades them a little differently, so that each has to draw all of them.
+    std::array<DrawList, 2> lists;
+    for (size_t shade = 0; shade < lists.size(); ++shade) {
+        lists[shade] = EmptyFrame();
+        for (int i = 0; i < LayersDrawn; ++i)
+            lists[shade].Add(WholeView, {{0, 0}, {1, 1}}, {}, Color().WithAlpha(1.0f - 0.1f * shade),
+                             {&veil});
+    }
+    return (DrawingMilliseconds([&](int frame) -> const DrawList& { return lists[frame % lists.size()]; }) -
+            _floors.emptyFrameMs) /
+           LayersDrawn;
 }
 
 } // namespace wisp

@@ -34,8 +34,9 @@ public:
     Report& GetReport() { return _report; }
     /// Returns when the last pixel is in place.
     void Draw(const DrawList& list);
-    /// The processor time that drawing it takes, all threads together.
-    double DrawingMilliseconds(const DrawList& list);
+    /// The processor time that drawing a frame takes, all threads together, from the frame before it. The
+    /// device draws only what changed since then: `frame(n)` gives the n-th frame to draw.
+    double DrawingMilliseconds(const std::function<const DrawList&(int)>& frame);
     /// A shown window is taken off the screen while another program's is watched, which might lie over it.
     void SetWindowShown(bool shown);
 

@@ -48,10 +48,13 @@ void FrameMeter::Step(Engine& engine) {
 
     Figures& scene = _scenes[SceneName()];
     const bool covered = _driver.Get<LoadscreenManager>().IsLoadScreenShowed();
-    if (const bool uploads = HasNewTexture(*list); uploads || ++_frame % FramesBetweenDrawings == 0) {
+    // The device draws only what changed since the frame before, so that one is drawn too.
+    const bool measured = ++_frame % FramesBetweenDrawings == 0;
+    const bool beforeMeasured = (_frame + 1) % FramesBetweenDrawings == 0;
+    if (const bool uploads = HasNewTexture(*list); uploads || measured || beforeMeasured) {
         const double drawingMs = Milliseconds(
             Timer::Process, [&] { frameMs += Milliseconds(Timer::Thread, [&] { _bench.Draw(*list); }); });
-        if (!uploads && !covered)
+        if (measured && !uploads && !covered)
             scene.drawingsMs.push_back(drawingMs);
         Raise(scene.memoryMiB, ResidentMebibytes());
     }

@@ -58,8 +58,11 @@ void MeasureTweenedSprites(Bench& bench) {
     report.Heading(fmt::format("{} tweened sprites of one atlas", list.Quads().size()));
     report.Add({"draw calls", static_cast<double>(list.Batches().size()), "", MostDrawCalls});
     report.Add({"update and batching, a frame", frameMs, "ms", MostMilliseconds});
-    report.Add(
-        {"drawing, a frame", bench.DrawingMilliseconds(list), "ms", {}, bench.GetFloors().emptyFrameMs});
+    const double drawingMs = bench.DrawingMilliseconds([&](int) -> const DrawList& {
+        engine.Step();
+        return renderSystem.BuildFrame();
+    });
+    report.Add({"drawing, a frame", drawingMs, "ms", {}, bench.GetFloors().emptyFrameMs});
 }
 
 } // namespace wisp

@@ -243,12 +243,14 @@ Vec2 Driver::PixelOf(const Object& object, std::optional<Vec2> point) const {
     return camera->WorldToScreen(point.value_or(object.GetTransform().Position()));
 }
 
-Image Driver::Render() {
+Image Driver::Render(bool whole) {
     if (!_parts->window) {
         const Screen& screen = Get<Screen>();
         _parts->window.emplace("wisp-drive", screen.Width(), screen.Height(), GlWindow::Mode::Offscreen);
-        _parts->graphics.emplace();
+        _parts->graphics.emplace(_parts->window->KeepsPixels());
     }
+    if (whole)
+        _parts->graphics->Forget();
     GetEngine().Draw(*_parts->graphics);
     return _parts->graphics->ReadFrame();
 }

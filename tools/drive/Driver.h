@@ -93,7 +93,9 @@ public:
     /// Where an object's camera shows a point of the world, by default the object's own position.
     Vec2 PixelOf(const Object& object, std::optional<Vec2> point = {}) const;
 
-    Image Render();
+    /// Draws the frame of now as the game would, where only what changed since the last is drawn again; or
+    /// all of it.
+    Image Render(bool whole = false);
     void Shot(const std::filesystem::path& file);
 
 private:

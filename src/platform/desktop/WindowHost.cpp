@@ -260,7 +260,7 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
         screenKnown.set_value(facts);
         window.emplace(std::string(Application::ProductName), options.width, options.height,
                        GlWindow::Mode::Shown);
-        graphics.emplace();
+        graphics.emplace(window->KeepsPixels());
     } catch (...) {
         // A game that has not started yet never does; one that has ends with the engine.
         screenKnown = {};

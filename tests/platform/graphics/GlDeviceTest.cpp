@@ -246,3 +246,68 @@ TEST_F(GlDeviceTest, EachShaderShowsItsOwnPropertiesAndNoOthers) {
 
 } // namespace
 } // namespace wisp
+
+namespace wisp {
+namespace {
+
+/// Frames of a little scene in a corner of a larger screen, in which some things move, change colour, change
+/// places or get new pixels.
+constexpr int ScreenSide = 4 * Side;
+
+class DamageScene {
+public:
+    explicit DamageScene(Texture& texture) : _texture(texture) {}
+
+    void Frame(DrawList& list, int frame) const {
+        list.Reset(frame < 20 ? Black : Blue);
+        list.SetView(Rect{{0, 0}, {ScreenSide, ScreenSide}});
+        list.Add(Rect{{0, 0}, {Side, 40}}, WholeUv, {}, Green, {.texture = &_texture});
+        const float x = static_cast<float>(frame % 7) * 3.3f;
+        list.Add(Rect{{x, 10}, {x + 25, 35}}, WholeUv, {}, White.WithAlpha(0.6f), {.texture = &_texture});
+        list.Add(Rect{{60, 60}, {90, 90}}, {}, {}, frame % 5 == 0 ? Red : Blue.WithAlpha(0.5f), {});
+        // Two that overlap, and change places now and then.
+        const Rect a{{50, 5}, {80, 30}}, b{{65, 15}, {95, 45}};
+        const bool swapped = frame % 4 < 2;
+        list.Add(swapped ? b : a, {}, {}, swapped ? Red : Green.WithAlpha(0.7f), {});
+        list.Add(swapped ? a : b, {}, {}, swapped ? Green.WithAlpha(0.7f) : Red, {});
+        list.SetClip(Rect{{0, 50}, {40, 100}});
+        list.Add(Rect{{20, 45 + x}, {70, 80 + x}}, WholeUv, {}, White, {.texture = &_texture});
+    }
+
+private:
+    Texture& _texture;
+};
+
+TEST(GlDeviceDamageTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
+    GlWindow window{"Test", ScreenSide, ScreenSide, GlWindow::Mode::Offscreen};
+    ASSERT_TRUE(window.KeepsPixels());
+    GlDevice device(true);
+    Texture texture(Painted(16, [](int x, int y) { return Color{x / 15.0f, y / 15.0f, 0.5f}; }));
+    const DamageScene scene(texture);
+    DrawList list;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame == 12)
+            texture.Update(0, 0, Filled(Red, 8));
+        scene.Frame(list, frame);
+        device.Draw(list, ScreenSide, ScreenSide);
+        const Image drawn = device.ReadFrame();
+        device.Forget();
+        device.Draw(list, ScreenSide, ScreenSide);
+        ASSERT_EQ(drawn.pixels, device.ReadFrame().pixels) << "frame " << frame;
+    }
+
+    // What does not change is not drawn again: a mark left on the screen stays.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, ScreenSide - 5, 5, 5);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    device.Draw(list, ScreenSide, ScreenSide);
+    const Image kept = device.ReadFrame();
+    EXPECT_EQ(kept.pixels[0], 255) << "the top left corner was drawn again";
+    device.Forget();
+    device.Draw(list, ScreenSide, ScreenSide);
+    EXPECT_EQ(device.ReadFrame().pixels[0], 0);
+}
+
+} // namespace
+} // namespace wisp

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <tuple>
@@ -30,7 +31,7 @@ constexpr float MostTexelsPerPixelOfOneLevel = 1.7f;
 
 struct GlTexture : Texture::DeviceCopy {
     GlTexture(const Owner& owner, Texture::Filter filter)
-        : context(owner.Life()), mipmapped(filter == Texture::Filter::Mipmapped) {
+        : context(owner.Life()), mipmapped(filter == Texture::Filter::Mipmapped), serial(++made) {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -45,6 +46,7 @@ struct GlTexture : Texture::DeviceCopy {
     }
 
     void Upload(const Image& image, std::span<const Image> levels) {
+        ++version;
         const Vec2 newSize(image.width, image.height);
         const bool resized = newSize != size;
         size = newSize;
@@ -59,7 +61,8 @@ struct GlTexture : Texture::DeviceCopy {
         }
     }
 
-    static void Upload(int x, int y, const Image& image) {
+    void Upload(int x, int y, const Image& image) {
+        ++version;
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }
@@ -78,6 +81,10 @@ struct GlTexture : Texture::DeviceCopy {
     Vec2 size{0, 0};
     bool mipmapped;
     bool readsSmallerLevels = false;
+    /// Which copy this is, among all that were ever made, and how often its pixels have changed.
+    uint64_t serial;
+    uint64_t version = 0;
+    static inline uint64_t made = 0;
 };
 
 void Enable(GLenum capability, bool enabled) {
@@ -106,6 +113,54 @@ float MostTexelsPerPixel(std::span<const Quad> quads, Vec2 texelsPerUv, Vec2 pix
     return most;
 }
 
+uint64_t Bits(float value) {
+    return std::bit_cast<uint32_t>(value);
+}
+
+uint64_t Mix(uint64_t hash, uint64_t word) {
+    return Damage::Mix(hash, word);
+}
+
+uint64_t Mix(uint64_t hash, const Rect& rect) {
+    for (const float value : {rect.min.x, rect.min.y, rect.max.x, rect.max.y})
+        hash = Mix(hash, Bits(value));
+    return hash;
+}
+
+uint64_t Mix(uint64_t hash, const Color& color) {
+    for (const float value : {color.r, color.g, color.b, color.a})
+        hash = Mix(hash, Bits(value));
+    return hash;
+}
+
+/// A number for everything besides its corners that decides what a batch's quads show.
+uint64_t PaintOf(const DrawList::Batch& batch, const GlTexture* copy, bool readsSmallerLevels) {
+    uint64_t hash = Mix(Mix(copy ? copy->serial : 0, copy ? copy->version : 0),
+                        uint64_t{batch.blended} | uint64_t{readsSmallerLevels} << 1);
+    hash = Mix(Mix(hash, batch.view), batch.visible);
+    if (const auto& effect = batch.effect) {
+        for (const float value : {effect->grayscale, effect->flatness, effect->outlineWidth, effect->sweep})
+            hash = Mix(hash, Bits(value));
+        hash = Mix(Mix(Mix(hash, effect->flatColor), effect->outlineColor), effect->uv);
+    }
+    return hash;
+}
+
+/// The pixels that a quad may touch: those whose centres lie within its corners, and one more round them.
+PixelBox PixelsOf(const Quad& quad, Vec2 viewMin, Vec2 pixelsPerUnit) {
+    Vec2 min = (quad[0].position - viewMin) * pixelsPerUnit, max = min;
+    for (const Vertex& corner : quad) {
+        const Vec2 pixels = (corner.position - viewMin) * pixelsPerUnit;
+        min = glm::min(min, pixels);
+        max = glm::max(max, pixels);
+    }
+    // Far off screen a float is no longer an int.
+    const Vec2 limit(1 << 24);
+    const glm::ivec2 low = glm::floor(glm::clamp(min, -limit, limit)) - 1.0f;
+    const glm::ivec2 high = glm::ceil(glm::clamp(max, -limit, limit)) + 1.0f;
+    return {low.x, low.y, high.x, high.y};
+}
+
 void PointAtQuad(size_t quad) {
     // GL takes an offset into the bound buffer in the guise of a pointer.
     const auto at = [quad](size_t offset) {
@@ -121,7 +176,7 @@ void PointAtQuad(size_t quad) {
 
 } // namespace
 
-GlDevice::GlDevice() : _programs(std::make_unique<GlPrograms>()) {
+GlDevice::GlDevice(bool keepsFrames) : _programs(std::make_unique<GlPrograms>()), _keepsFrames(keepsFrames) {
     // Left to itself the allocator soon puts whole atlas pages in its heap, and never gives that room back.
     mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
     mallopt(M_TRIM_THRESHOLD, 2 * SmallestMappedBlock);
@@ -154,20 +209,60 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
     _height = height;
     _uploaded = false;
     glViewport(0, 0, width, height);
-    if (const auto& background = list.Background()) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(background->r, background->g, background->b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
                  GL_STREAM_DRAW);
     // What this frame needs is decoded side by side; the frame waits for it all the same.
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.texture && !batch.texture->OnDevice())
             batch.texture->LoadAhead();
-    for (const DrawList::Batch& batch : list.Batches())
-        DrawBatch(batch, list.Quads().subspan(batch.firstQuad, batch.quadCount));
+    for (const PixelBox& box : FindDamage(list))
+        DrawBox(list, box);
     LoadExpected(list.Expected());
+}
+
+std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
+    uint64_t background = 0;
+    if (const auto& color = list.Background())
+        background = Mix(1, *color);
+    if (!_keepsFrames)
+        _damage.Forget();
+    _damage.Begin(_width, _height, background);
+    _prepared.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Prepared& prepared = _prepared.emplace_back();
+        // Each texture's changes are taken first, for what a batch shows decides what changes on the screen.
+        prepared.textureSize = batch.texture ? Bind(*batch.texture) : Vec2(1);
+        // A texture with no pixels yet, such as a video before its first frame, draws nothing.
+        if (prepared.textureSize.x == 0)
+            continue;
+        const auto quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
+        const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
+        auto* copy = batch.texture ? static_cast<GlTexture*>(batch.texture->OnDevice().get()) : nullptr;
+        prepared.copy = copy;
+        prepared.readsSmallerLevels =
+            copy && copy->mipmapped &&
+            MostTexelsPerPixel(quads, prepared.textureSize, pixelsPerUnit) > MostTexelsPerPixelOfOneLevel;
+        prepared.clip = ClipOf(batch);
+        const uint64_t paint = PaintOf(batch, copy, prepared.readsSmallerLevels);
+        for (const Quad& quad : quads) {
+            const PixelBox box = PixelsOf(quad, batch.view.min, pixelsPerUnit).Within(prepared.clip);
+            prepared.bounds = prepared.bounds.United(box);
+            _damage.Add(quad, paint, box);
+        }
+    }
+    return _damage.Finish();
+}
+
+void GlDevice::DrawBox(const DrawList& list, const PixelBox& box) {
+    if (const auto& background = list.Background()) {
+        Scissor(box);
+        glClearColor(background->r, background->g, background->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const auto batches = list.Batches();
+    for (size_t i = 0; i < batches.size(); ++i)
+        if (const Prepared& prepared = _prepared[i]; prepared.bounds.Overlaps(box))
+            DrawBatch(batches[i], prepared, box);
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
@@ -186,20 +281,15 @@ void GlDevice::LoadExpected(std::span<Texture* const> expected) {
         }
 }
 
-void GlDevice::DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads) {
-    const Vec2 textureSize = batch.texture ? Bind(*batch.texture) : Vec2(1);
-    // A texture with no pixels yet, such as a video before its first frame.
-    if (textureSize.x == 0)
-        return;
-    if (auto* copy = batch.texture ? static_cast<GlTexture*>(batch.texture->OnDevice().get()) : nullptr;
-        copy && copy->mipmapped) {
-        const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
-        copy->ReadLevels(MostTexelsPerPixel(quads, textureSize, pixelsPerUnit) >
-                         MostTexelsPerPixelOfOneLevel);
+void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box) {
+    if (auto* copy = static_cast<GlTexture*>(prepared.copy)) {
+        glBindTexture(GL_TEXTURE_2D, copy->name);
+        if (copy->mipmapped)
+            copy->ReadLevels(prepared.readsSmallerLevels);
     }
-    _programs->Use(batch, textureSize);
+    _programs->Use(batch, prepared.textureSize);
     Enable(GL_BLEND, batch.blended);
-    Clip(batch);
+    Scissor(prepared.clip.Within(box));
     for (size_t done = 0; done < batch.quadCount; done += MostQuadsInACall) {
         const size_t count = std::min(batch.quadCount - done, MostQuadsInACall);
         PointAtQuad(batch.firstQuad + done);
@@ -208,15 +298,20 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::span<const Quad> qua
     }
 }
 
-void GlDevice::Clip(const DrawList::Batch& batch) const {
-    const bool clipped = batch.visible != batch.view;
-    Enable(GL_SCISSOR_TEST, clipped);
-    if (!clipped)
-        return;
+PixelBox GlDevice::ClipOf(const DrawList::Batch& batch) const {
+    if (batch.visible == batch.view)
+        return Screen();
     const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
     const glm::ivec2 min = glm::round((batch.visible.min - batch.view.min) * pixelsPerUnit);
     const glm::ivec2 max = glm::round((batch.visible.max - batch.view.min) * pixelsPerUnit);
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    return {min.x, min.y, max.x, max.y};
+}
+
+void GlDevice::Scissor(const PixelBox& box) const {
+    const bool clipped = box != Screen();
+    Enable(GL_SCISSOR_TEST, clipped);
+    if (clipped)
+        glScissor(box.left, box.bottom, std::max(0, box.right - box.left), std::max(0, box.top - box.bottom));
 }
 
 Vec2 GlDevice::Bind(Texture& texture) {
@@ -234,7 +329,7 @@ Vec2 GlDevice::Bind(Texture& texture) {
         copy->Upload(changes.whole, changes.levels);
     _uploaded |= replaced;
     for (const Texture::Patch& patch : changes.patches)
-        GlTexture::Upload(patch.x, patch.y, patch.image);
+        copy->Upload(patch.x, patch.y, patch.image);
     // Only levels that came without the image are made here, which costs the frame a shader of their own.
     const bool levelsMissing = !changes.patches.empty() || (replaced && changes.levels.empty());
     if (levelsMissing && texture.GetFilter() == Texture::Filter::Mipmapped)

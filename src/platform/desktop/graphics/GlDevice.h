@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/Owner.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/IGraphicsDevice.h"
+#include "engine/graphics/Texture.h"
 
 #include <memory>
 
@@ -14,22 +16,44 @@ class GlPrograms;
 /// textures may outlive both.
 class GlDevice : public IGraphicsDevice {
 public:
-    GlDevice();
+    /// Only a screen that keeps its pixels from one frame to the next, as a window whose swaps preserve them
+    /// does, lets a frame draw just what changed.
+    explicit GlDevice(bool keepsFrames = false);
     ~GlDevice() override;
 
     void Draw(const DrawList& list, int width, int height) override;
     Image ReadFrame() override;
 
+    /// The next frame is drawn whole.
+    void Forget() { _damage.Forget(); }
+
 private:
-    void DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads);
+    /// What the device found of a batch before drawing any.
+    struct Prepared {
+        Texture::DeviceCopy* copy = nullptr;
+        Vec2 textureSize{0, 0};
+        bool readsSmallerLevels = false;
+        PixelBox clip;
+        /// Empty when it draws nothing.
+        PixelBox bounds;
+    };
+
+    std::span<const PixelBox> FindDamage(const DrawList& list);
+    void DrawBox(const DrawList& list, const PixelBox& box);
+    void DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box);
     void LoadExpected(std::span<Texture* const> expected);
-    void Clip(const DrawList::Batch& batch) const;
+    PixelBox ClipOf(const DrawList::Batch& batch) const;
+    PixelBox Screen() const { return {0, 0, _width, _height}; }
+    void Scissor(const PixelBox& box) const;
     /// Gives the texture's size in texels.
     Vec2 Bind(Texture& texture);
 
     std::unique_ptr<GlPrograms> _programs;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    bool _keepsFrames;
+    Damage _damage;
+    std::vector<Prepared> _prepared;
     /// Whether this frame has uploaded pixels already, which is all that one frame should.
     bool _uploaded = false;
     int _width = 0;

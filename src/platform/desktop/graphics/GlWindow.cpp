@@ -1,5 +1,6 @@
 #include "platform/desktop/graphics/GlWindow.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -15,9 +16,22 @@ constexpr const char* OffscreenDriver = "offscreen";
     throw std::runtime_error(std::string("There is no usable display: ") + SDL_GetError());
 }
 
+/// Asks that a swap keep the pixels of the frame, which EGL lets a window promise; GLX has no such promise.
+bool KeepPixelsOnSwap() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED))
+        return false;
+    EGLint behavior = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behavior) &&
+           behavior == EGL_BUFFER_PRESERVED;
+}
+
 } // namespace
 
 GlWindow::Video::Video(Mode mode) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (mode == Mode::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -52,6 +66,8 @@ GlWindow::GlWindow(const std::string& title, int width, int height, Mode mode)
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)
         ThrowNoDisplay();
+    // Offscreen, SDL draws into a pixel buffer, which a swap leaves as it is.
+    _keepsPixels = mode == Mode::Offscreen || KeepPixelsOnSwap();
 }
 
 void GlWindow::Present() {

@@ -20,6 +20,9 @@ public:
     GlWindow(const std::string& title, int width, int height, Mode mode);
 
     SDL_Window* Native() const { return _window.get(); }
+    /// Whether what has been drawn stays from one frame to the next, so that a frame may draw only what
+    /// changed.
+    bool KeepsPixels() const { return _keepsPixels; }
     /// Shows the frame that has been drawn.
     void Present();
     /// Puts the window on the screen or takes it off, and returns when the display has been told.
@@ -34,6 +37,7 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    bool _keepsPixels = false;
 };
 
 } // namespace wisp

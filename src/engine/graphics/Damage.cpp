@@ -1,0 +1,178 @@
+#include "engine/graphics/Damage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace wisp {
+
+namespace {
+
+/// Each box is one more pass over the batches that it meets, so a few larger ones do better than many.
+constexpr size_t MostBoxes = 6;
+/// Drawing so much of the screen again in boxes costs about what drawing all of it does.
+constexpr double MostShareInBoxes = 0.6;
+
+uint64_t HashOf(const Quad& quad, uint64_t paint) {
+    static_assert(sizeof(Quad) % sizeof(uint32_t) == 0);
+    std::array<uint32_t, sizeof(Quad) / sizeof(uint32_t)> words{};
+    std::memcpy(words.data(), &quad, sizeof(Quad));
+    uint64_t hash = paint;
+    for (size_t i = 0; i < words.size(); i += 2)
+        hash = Damage::Mix(hash, words[i] | (i + 1 < words.size() ? uint64_t{words[i + 1]} << 32 : 0));
+    return hash;
+}
+
+bool SameQuad(const Quad& a, const Quad& b) {
+    return std::memcmp(&a, &b, sizeof(Quad)) == 0;
+}
+
+} // namespace
+
+uint64_t Damage::Mix(uint64_t hash, uint64_t word) {
+    hash ^= word + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    hash *= 0xbf58476d1ce4e5b9ULL;
+    return hash ^ (hash >> 31);
+}
+
+PixelBox PixelBox::Within(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
+}
+
+PixelBox PixelBox::United(const PixelBox& other) const {
+    if (IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return *this;
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+void Damage::Begin(int width, int height, uint64_t background) {
+    _whole = !_known || width != _width || height != _height || background != _background;
+    _width = width;
+    _height = height;
+    _background = background;
+    _now.clear();
+}
+
+void Damage::Add(const Quad& quad, uint64_t paint, const PixelBox& box) {
+    const PixelBox shown = box.Within({0, 0, _width, _height});
+    if (!shown.IsEmpty())
+        _now.push_back({quad, paint, HashOf(quad, paint), shown});
+}
+
+std::span<const PixelBox> Damage::Finish() {
+    _boxes.clear();
+    const PixelBox screen{0, 0, _width, _height};
+    if (_whole) {
+        _boxes.push_back(screen);
+    } else {
+        const int columns = (_width + Cell - 1) / Cell, rows = (_height + Cell - 1) / Cell;
+        _cells.assign(static_cast<size_t>(columns) * rows, 0);
+        _earlier.clear();
+        for (size_t i = 0; i < _last.size(); ++i)
+            _earlier[_last[i].hash].indices.push_back(static_cast<uint32_t>(i));
+
+        // A quad that stays must keep its place among the others that stay, or what is over what changes.
+        std::vector<bool> kept(_last.size());
+        long lastKept = -1;
+        for (const Drawn& drawn : _now) {
+            long found = -1;
+            if (const auto earlier = _earlier.find(drawn.hash); earlier != _earlier.end()) {
+                Earlier& same = earlier->second;
+                if (same.taken < same.indices.size()) {
+                    const Drawn& before = _last[same.indices[same.taken]];
+                    if (before.paint == drawn.paint && before.box == drawn.box &&
+                        SameQuad(before.quad, drawn.quad))
+                        found = same.indices[same.taken++];
+                }
+            }
+            if (found < 0) {
+                Mark(drawn.box);
+            } else if (found < lastKept) {
+                Mark(drawn.box);
+                Mark(_last[static_cast<size_t>(found)].box);
+                kept[static_cast<size_t>(found)] = true;
+            } else {
+                kept[static_cast<size_t>(found)] = true;
+                lastKept = found;
+            }
+        }
+        for (size_t i = 0; i < _last.size(); ++i)
+            if (!kept[i])
+                Mark(_last[i].box);
+        CollectBoxes();
+    }
+    std::swap(_last, _now);
+    _known = true;
+    return _boxes;
+}
+
+void Damage::Mark(const PixelBox& box) {
+    const int columns = (_width + Cell - 1) / Cell;
+    for (int row = box.bottom / Cell; row * Cell < box.top; ++row)
+        for (int column = box.left / Cell; column * Cell < box.right; ++column)
+            _cells[static_cast<size_t>(row) * columns + column] = 1;
+}
+
+void Damage::CollectBoxes() {
+    const int columns = (_width + Cell - 1) / Cell, rows = (_height + Cell - 1) / Cell;
+    const auto at = [&](int column, int row) -> uint8_t& {
+        return _cells[static_cast<size_t>(row) * columns + column];
+    };
+    // Each patch of changed cells, touching at a corner or a side, in the box around it.
+    std::vector<std::pair<int, int>> open;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            if (at(column, row) != 1)
+                continue;
+            PixelBox cells{column, row, column + 1, row + 1};
+            at(column, row) = 2;
+            open.assign(1, {column, row});
+            while (!open.empty()) {
+                const auto [x, y] = open.back();
+                open.pop_back();
+                cells = cells.United({x, y, x + 1, y + 1});
+                for (int ny = std::max(0, y - 1); ny <= std::min(rows - 1, y + 1); ++ny)
+                    for (int nx = std::max(0, x - 1); nx <= std::min(columns - 1, x + 1); ++nx)
+                        if (at(nx, ny) == 1) {
+                            at(nx, ny) = 2;
+                            open.emplace_back(nx, ny);
+                        }
+            }
+            _boxes.push_back({cells.left * Cell, cells.bottom * Cell, cells.right * Cell, cells.top * Cell});
+        }
+
+    // Boxes that overlap are one, then the two that waste least together, until there are few.
+    const auto waste = [](const PixelBox& a, const PixelBox& b) {
+        return a.United(b).Area() - a.Area() - b.Area() + a.Within(b).Area();
+    };
+    while (_boxes.size() > 1) {
+        size_t first = 0, second = 0;
+        long least = 0;
+        bool found = false;
+        for (size_t i = 0; i < _boxes.size(); ++i)
+            for (size_t j = i + 1; j < _boxes.size(); ++j)
+                if (const long cost = waste(_boxes[i], _boxes[j]);
+                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > MostBoxes) &&
+                    (!found || cost < least)) {
+                    first = i, second = j, least = cost, found = true;
+                }
+        if (!found)
+            break;
+        _boxes[first] = _boxes[first].United(_boxes[second]);
+        _boxes.erase(_boxes.begin() + static_cast<long>(second));
+    }
+
+    const PixelBox screen{0, 0, _width, _height};
+    long area = 0;
+    for (PixelBox& box : _boxes) {
+        box = box.Within(screen);
+        area += box.Area();
+    }
+    if (static_cast<double>(area) > MostShareInBoxes * static_cast<double>(screen.Area()))
+        _boxes.assign(1, screen);
+}
+
+} // namespace wisp

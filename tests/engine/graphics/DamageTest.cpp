@@ -1,0 +1,147 @@
+#include "engine/graphics/Damage.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace wisp {
+namespace {
+
+constexpr int Width = 640, Height = 480;
+const PixelBox Screen{0, 0, Width, Height};
+
+/// A quad of one colour standing in a box of the screen, where one unit is one pixel.
+struct Shown {
+    PixelBox box;
+    uint64_t paint = 1;
+    uint8_t red = 255;
+};
+
+Quad QuadOf(const Shown& shown) {
+    const auto [left, bottom, right, top] = shown.box;
+    const auto corner = [&](int x, int y) {
+        return Vertex{{x, y}, {0, 0}, PackedColor(Color{shown.red / 255.0f, 0, 0})};
+    };
+    return {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
+}
+
+bool Covers(std::span<const PixelBox> boxes, const PixelBox& box) {
+    // Each changed pixel lies in some box: checked at the corners and the middle of the box.
+    const auto covered = [&](int x, int y) {
+        return std::ranges::any_of(boxes, [&](const PixelBox& b) {
+            return b.Overlaps({x, y, x + 1, y + 1});
+        });
+    };
+    const int middleX = (box.left + box.right) / 2, middleY = (box.bottom + box.top) / 2;
+    return covered(box.left, box.bottom) && covered(box.right - 1, box.top - 1) &&
+           covered(middleX, middleY) && covered(box.left, box.top - 1) && covered(box.right - 1, box.bottom);
+}
+
+long AreaOf(std::span<const PixelBox> boxes) {
+    long area = 0;
+    for (const PixelBox& box : boxes)
+        area += box.Area();
+    return area;
+}
+
+class DamageTest : public testing::Test {
+protected:
+    std::vector<PixelBox> Frame(const std::vector<Shown>& quads, uint64_t background = 0, int width = Width) {
+        damage.Begin(width, Height, background);
+        for (const Shown& shown : quads)
+            damage.Add(QuadOf(shown), shown.paint, shown.box);
+        const auto boxes = damage.Finish();
+        return {boxes.begin(), boxes.end()};
+    }
+
+    Damage damage;
+    const Shown sky{Screen, 7, 100};
+    const Shown house{{40, 40, 200, 200}};
+    const Shown tree{{400, 300, 460, 420}};
+};
+
+TEST_F(DamageTest, AFirstFrameIsWholeAndAnUnchangedOneIsNothing) {
+    EXPECT_THAT(Frame({sky, house, tree}), testing::ElementsAre(Screen));
+    EXPECT_THAT(Frame({sky, house, tree}), testing::IsEmpty());
+    EXPECT_THAT(Frame({sky, house, tree}), testing::IsEmpty());
+}
+
+TEST_F(DamageTest, AChangedQuadDamagesWhereItWasAndWhereItIsAndNoMore) {
+    Shown moved = tree;
+    moved.box = {420, 300, 480, 420};
+    Shown recoloured = house;
+    recoloured.red = 10;
+    Shown repainted = house;
+    repainted.paint = 2;
+    Shown bird{{300, 100, 310, 110}};
+    struct Case {
+        const char* what;
+        std::vector<Shown> after;
+        std::vector<PixelBox> changed;
+    };
+    const Case cases[] = {
+        {"moved", {sky, house, moved}, {tree.box, moved.box}},
+        {"recoloured", {sky, recoloured, tree}, {house.box}},
+        {"another texture, effect or clip", {sky, repainted, tree}, {house.box}},
+        {"gone", {sky, house}, {tree.box}},
+        {"new", {sky, house, bird, tree}, {bird.box}},
+    };
+    for (const Case& c : cases) {
+        damage.Forget();
+        Frame({sky, house, tree});
+        const auto boxes = Frame(c.after);
+        for (const PixelBox& box : c.changed)
+            EXPECT_TRUE(Covers(boxes, box)) << c.what;
+        long changedArea = 0;
+        for (const PixelBox& box : c.changed)
+            changedArea += box.Area();
+        EXPECT_LT(AreaOf(boxes), changedArea + 4 * (Width + Height) * Damage::Cell) << c.what;
+        EXPECT_FALSE(std::ranges::any_of(boxes, [&](const PixelBox& box) {
+            return box.Overlaps({c.changed[0].right + 2 * Damage::Cell, 0, Width, 20});
+        })) << c.what;
+        EXPECT_THAT(Frame(c.after), testing::IsEmpty()) << c.what;
+    }
+}
+
+TEST_F(DamageTest, TwoQuadsThatChangePlacesDamageWhereTheyOverlap) {
+    const Shown left{{100, 100, 200, 200}, 1, 10}, right{{150, 150, 250, 250}, 1, 20};
+    Frame({sky, left, right});
+    const auto boxes = Frame({sky, right, left});
+    EXPECT_TRUE(Covers(boxes, {150, 150, 200, 200}));
+}
+
+TEST_F(DamageTest, ANewSizeBackgroundOrForgettingMakesAWholeFrame) {
+    Frame({house});
+    EXPECT_THAT(Frame({house}, 0, Width / 2), testing::ElementsAre(PixelBox{0, 0, Width / 2, Height}));
+    EXPECT_THAT(Frame({house}, 0, Width / 2), testing::IsEmpty());
+    EXPECT_THAT(Frame({house}, 5, Width / 2), testing::ElementsAre(PixelBox{0, 0, Width / 2, Height}));
+    damage.Forget();
+    EXPECT_THAT(Frame({house}, 5, Width / 2), testing::ElementsAre(PixelBox{0, 0, Width / 2, Height}));
+}
+
+TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
+    std::vector<Shown> before{sky}, after{sky};
+    // Two flocks of birds, in corners of the screen far apart.
+    for (int i = 0; i < 40; ++i) {
+        const int corner = i % 2 == 0 ? 0 : 440;
+        const int x = corner + (i * 37) % 180, y = corner / 2 + (i * 23) % 200;
+        before.push_back({{x, y, x + 8, y + 8}});
+        after.push_back({{x + 3, y + 2, x + 11, y + 10}});
+    }
+    Frame(before);
+    const auto boxes = Frame(after);
+    EXPECT_LE(boxes.size(), 6u);
+    EXPECT_LT(AreaOf(boxes), Screen.Area() / 2);
+    for (size_t i = 1; i < after.size(); ++i)
+        EXPECT_TRUE(Covers(boxes, before[i].box) && Covers(boxes, after[i].box)) << i;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j]));
+
+    Shown dimmed = sky;
+    dimmed.red = 50;
+    EXPECT_THAT(Frame({dimmed, house}), testing::ElementsAre(Screen));
+}
+
+} // namespace
+} // namespace wisp
