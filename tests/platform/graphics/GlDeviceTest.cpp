@@ -68,7 +68,7 @@ protected:
     }
 
     GlWindow window{"Test", Side, Side, GlWindow::Mode::Offscreen};
-    GlDevice device;
+    GlDevice device{window.KeepsPixels()};
     DrawList list;
     Image frame;
 };
@@ -244,15 +244,9 @@ TEST_F(GlDeviceTest, EachShaderShowsItsOwnPropertiesAndNoOthers) {
     }
 }
 
-} // namespace
-} // namespace wisp
-
-namespace wisp {
-namespace {
-
 /// Frames of a little scene in a corner of a larger screen, in which some things move, change colour, change
 /// places or get new pixels.
-constexpr int ScreenSide = 4 * Side;
+constexpr int SceneSide = 4 * Side;
 
 class DamageScene {
 public:
@@ -260,7 +254,7 @@ public:
 
     void Frame(DrawList& list, int frame) const {
         list.Reset(frame < 20 ? Black : Blue);
-        list.SetView(Rect{{0, 0}, {ScreenSide, ScreenSide}});
+        list.SetView(Rect{{0, 0}, {SceneSide, SceneSide}});
         list.Add(Rect{{0, 0}, {Side, 40}}, WholeUv, {}, Green, {.texture = &_texture});
         const float x = static_cast<float>(frame % 7) * 3.3f;
         list.Add(Rect{{x, 10}, {x + 25, 35}}, WholeUv, {}, White.WithAlpha(0.6f), {.texture = &_texture});
@@ -278,34 +272,31 @@ private:
     Texture& _texture;
 };
 
-TEST(GlDeviceDamageTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
-    GlWindow window{"Test", ScreenSide, ScreenSide, GlWindow::Mode::Offscreen};
+TEST_F(GlDeviceTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
     ASSERT_TRUE(window.KeepsPixels());
-    GlDevice device(true);
     Texture texture(Painted(16, [](int x, int y) { return Color{x / 15.0f, y / 15.0f, 0.5f}; }));
     const DamageScene scene(texture);
-    DrawList list;
     for (int frame = 0; frame < 30; ++frame) {
         if (frame == 12)
             texture.Update(0, 0, Filled(Red, 8));
         scene.Frame(list, frame);
-        device.Draw(list, ScreenSide, ScreenSide);
+        device.Draw(list, Side, Side);
         const Image drawn = device.ReadFrame();
         device.Forget();
-        device.Draw(list, ScreenSide, ScreenSide);
+        device.Draw(list, Side, Side);
         ASSERT_EQ(drawn.pixels, device.ReadFrame().pixels) << "frame " << frame;
     }
 
     // What does not change is not drawn again: a mark left on the screen stays.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, ScreenSide - 5, 5, 5);
+    glScissor(0, Side - 5, 5, 5);
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    device.Draw(list, ScreenSide, ScreenSide);
+    device.Draw(list, Side, Side);
     const Image kept = device.ReadFrame();
     EXPECT_EQ(kept.pixels[0], 255) << "the top left corner was drawn again";
     device.Forget();
-    device.Draw(list, ScreenSide, ScreenSide);
+    device.Draw(list, Side, Side);
     EXPECT_EQ(device.ReadFrame().pixels[0], 0);
 }
 
