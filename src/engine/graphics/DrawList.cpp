@@ -16,6 +16,11 @@ constexpr float SmallestUnblendedShare = 0.02f;
 constexpr size_t MostQuadsLookedAt = 64;
 /// In units: rounding errors must not make a sprite that was fitted to the view seem to fall short of it.
 constexpr float CoverTolerance = 0.001f;
+/// A quad is cut round a solid one drawn over it when that hides at least so much of the view: each cut
+/// costs up to three more quads.
+constexpr float SmallestHiddenShare = 0.005f;
+/// Of the pieces that one quad may be cut into.
+constexpr size_t MostPieces = 8;
 
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::lround(Clamp01(value) * Solid));
@@ -23,6 +28,52 @@ uint8_t ToByte(float value) {
 
 float Area(const Rect& rect) {
     return rect.Width() * rect.Height();
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.Width() > 0 && rect.Height() > 0);
+}
+
+/// An upright rectangle, its texture upright on it too, and of one colour: such a quad can be cut exactly.
+bool IsUpright(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    const auto same = [](PackedColor x, PackedColor y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+           d.position.x == a.position.x && a.position.x != b.position.x && a.position.y != d.position.y &&
+           a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
+           same(a.color, b.color) && same(a.color, c.color) && same(a.color, d.color);
+}
+
+/// The part of an upright quad within `part`, its texture where it was.
+Quad Within(const Quad& quad, const Rect& part) {
+    const Vertex &a = quad[0], &b = quad[1], &d = quad[3];
+    // Exact at the corners that stay.
+    const auto u = [&](float x) {
+        return x == a.position.x ? a.uv.x
+               : x == b.position.x
+                   ? b.uv.x
+                   : a.uv.x + (x - a.position.x) * (b.uv.x - a.uv.x) / (b.position.x - a.position.x);
+    };
+    const auto v = [&](float y) {
+        return y == a.position.y ? a.uv.y
+               : y == d.position.y
+                   ? d.uv.y
+                   : a.uv.y + (y - a.position.y) * (d.uv.y - a.uv.y) / (d.position.y - a.position.y);
+    };
+    const float left = std::min(a.position.x, b.position.x), bottom = std::min(a.position.y, d.position.y);
+    Quad piece = quad;
+    for (Vertex& corner : piece) {
+        corner.position = {corner.position.x == left ? part.min.x : part.max.x,
+                           corner.position.y == bottom ? part.min.y : part.max.y};
+        corner.uv = {u(corner.position.x), v(corner.position.y)};
+    }
+    return piece;
 }
 
 } // namespace
@@ -50,6 +101,7 @@ void DrawList::Reset(Color background) {
     _batchBounds.clear();
     _batchShown.clear();
     _ordered.clear();
+    _covers.clear();
     _isOrdered = true;
     _expected.clear();
 }
@@ -98,7 +150,12 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
         _batches.clear();
         _batchBounds.clear();
         _batchShown.clear();
+        _covers.clear();
     }
+    // Only a picture's pixels are sure to be there when it is drawn; a video may have none yet.
+    if (solid && (!paint.texture || paint.texture->GetFilter() == Texture::Filter::Mipmapped) &&
+        Area(shown) >= Area(_view) * SmallestHiddenShare && IsUpright(quad))
+        _covers.push_back({_quads.size(), shown, _view});
     const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);
     ++_batches[batch].quadCount;
     _batchOfQuad.push_back(batch);
@@ -155,18 +212,61 @@ size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
 void DrawList::Order() const {
     if (_isOrdered)
         return;
+    // Each quad's pieces, quad by quad, and how many of them each batch gets.
+    _pieces.clear();
+    std::vector<size_t> piecesOfQuad(_quads.size());
+    for (Batch& batch : _batches)
+        batch.quadCount = 0;
+    for (size_t quad = 0; quad < _quads.size(); ++quad) {
+        const size_t before = _pieces.size();
+        Uncovered(quad, _pieces);
+        piecesOfQuad[quad] = _pieces.size() - before;
+        _batches[_batchOfQuad[quad]].quadCount += piecesOfQuad[quad];
+    }
     size_t first = 0;
     for (Batch& batch : _batches) {
         batch.firstQuad = first;
         first += batch.quadCount;
     }
-    _ordered.resize(_quads.size());
+    _ordered.resize(_pieces.size());
     std::vector<size_t> next(_batches.size());
     for (size_t batch = 0; batch < _batches.size(); ++batch)
         next[batch] = _batches[batch].firstQuad;
-    for (size_t quad = 0; quad < _quads.size(); ++quad)
-        _ordered[next[_batchOfQuad[quad]]++] = _quads[quad];
+    for (size_t quad = 0, piece = 0; quad < _quads.size(); ++quad)
+        for (size_t i = 0; i < piecesOfQuad[quad]; ++i)
+            _ordered[next[_batchOfQuad[quad]]++] = _pieces[piece++];
     _isOrdered = true;
+}
+
+void DrawList::Uncovered(size_t quad, std::vector<Quad>& pieces) const {
+    const size_t first = pieces.size();
+    pieces.push_back(_quads[quad]);
+    const Rect& view = _batches[_batchOfQuad[quad]].view;
+    if (!IsUpright(_quads[quad]))
+        return;
+    // A cover added later and overlapping this quad is drawn after it, whatever the batches.
+    for (const Cover& cover : _covers) {
+        if (cover.quad <= quad || cover.view != view)
+            continue;
+        for (size_t i = first; i < pieces.size() && pieces.size() <= MostPieces + first;) {
+            const Quad piece = pieces[i];
+            const Rect bounds{glm::min(piece[0].position, piece[2].position),
+                              glm::max(piece[0].position, piece[2].position)};
+            const Rect hidden = Overlap(bounds, cover.shown);
+            if (IsEmpty(hidden) || Area(hidden) < Area(view) * SmallestHiddenShare) {
+                ++i;
+                continue;
+            }
+            // What is left: the bands below and above the hidden part, and beside it between them.
+            pieces.erase(pieces.begin() + static_cast<long>(i));
+            for (const Rect& part : {Rect{bounds.min, {bounds.max.x, hidden.min.y}},
+                                     Rect{{bounds.min.x, hidden.max.y}, bounds.max},
+                                     Rect{{bounds.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                                     Rect{{hidden.max.x, hidden.min.y}, {bounds.max.x, hidden.max.y}}})
+                if (!IsEmpty(part))
+                    pieces.push_back(Within(piece, part));
+        }
+    }
 }
 
 bool DrawList::CoversScreen(const Quad& quad, const Rect& bounds) const {

@@ -97,8 +97,11 @@ private:
     /// The index of the batch that the quad joins.
     size_t BatchFor(const Paint& paint, bool blended, const Rect& shown);
     bool CoversScreen(const Quad& quad, const Rect& bounds) const;
-    /// Lays the quads out batch by batch, once they have all been added.
+    /// Lays the quads out batch by batch, once they have all been added, less what solid quads drawn later
+    /// hide.
     void Order() const;
+    /// The pieces of a quad that no solid one drawn after it hides: itself when none does.
+    void Uncovered(size_t quad, std::vector<Quad>& pieces) const;
 
     std::optional<Color> _background;
     Rect _view;
@@ -111,7 +114,15 @@ private:
     /// What each batch's quads cover on the screen, all together and one by one.
     std::vector<Rect> _batchBounds;
     std::vector<std::vector<Rect>> _batchShown;
+    /// Solid upright rectangles that hide what was added before them: the quad's index, and what it covers.
+    struct Cover {
+        size_t quad;
+        Rect shown;
+        Rect view;
+    };
+    std::vector<Cover> _covers;
     mutable std::vector<Quad> _ordered;
+    mutable std::vector<Quad> _pieces;
     mutable bool _isOrdered = true;
     std::vector<Texture*> _expected;
 };

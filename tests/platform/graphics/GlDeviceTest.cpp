@@ -300,5 +300,34 @@ TEST_F(GlDeviceTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
     EXPECT_EQ(device.ReadFrame().pixels[0], 0);
 }
 
+TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefore) {
+    Texture texture(Painted(32, [](int x, int y) { return Color{x / 31.0f, y / 31.0f, 0.5f}; }));
+    const Rect cover{{30, 20}, {80, 70}};
+    list.Add(Whole, WholeUv, {}, White, {.texture = &texture});
+    Draw();
+    const Image alone = frame;
+
+    list.Add(Whole, WholeUv, {}, White, {.texture = &texture});
+    list.Add(cover, {}, {}, Red, {});
+    EXPECT_EQ(list.Quads().size(), 5u) << "the picture in four pieces round the cover, and the cover";
+    Draw();
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const bool covered = cover.Contains({x + 0.5f, Side - y - 0.5f});
+            const size_t at = (static_cast<size_t>(y) * Side + x) * 4;
+            if (covered)
+                EXPECT_THAT(At(x, y), IsAbout(Red)) << x << ", " << y;
+            else
+                ASSERT_TRUE(std::equal(&frame.pixels[at], &frame.pixels[at + 4], &alone.pixels[at]))
+                    << x << ", " << y;
+        }
+
+    // Drawn before the picture, or not quite solid, it hides nothing.
+    list.Add(cover, {}, {}, Red, {});
+    list.Add(Whole, WholeUv, {}, White, {.texture = &texture});
+    list.Add(cover, {}, {}, Red.WithAlpha(0.99f), {});
+    EXPECT_EQ(list.Quads().size(), 3u);
+}
+
 } // namespace
 } // namespace wisp
