@@ -48,6 +48,11 @@ struct GlTexture : Texture::DeviceCopy {
         const Vec2 newSize(image.width, image.height);
         const bool resized = newSize != size;
         size = newSize;
+        // Given the first level while no others are read, the software renderer makes room for that level
+        // alone, and copies it into room for them all when they are first read, holding the page twice.
+        const bool whole = resized && !levels.empty();
+        if (whole)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         for (int level = 0; level <= std::ssize(levels); ++level) {
             const Image& pixels = level == 0 ? image : levels[static_cast<size_t>(level - 1)];
             if (resized)
@@ -57,6 +62,9 @@ struct GlTexture : Texture::DeviceCopy {
                 glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA,
                                 GL_UNSIGNED_BYTE, pixels.pixels.data());
         }
+        if (whole)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            readsSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
 
     static void Upload(int x, int y, const Image& image) {
