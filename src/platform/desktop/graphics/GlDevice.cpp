@@ -176,6 +176,8 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
     for (const DrawList::Batch& batch : list.Batches())
         DrawBatch(batch, list.Quads().subspan(batch.firstQuad, batch.quadCount));
     LoadExpected(list.Expected());
+    for (Texture* texture : list.Unneeded())
+        texture->LetGo();
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
