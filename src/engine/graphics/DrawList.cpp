@@ -21,6 +21,11 @@ constexpr float CoverTolerance = 0.001f;
 constexpr float SmallestHiddenShare = 0.005f;
 /// Of the pieces that one quad may be cut into.
 constexpr size_t MostPieces = 8;
+/// What lies within this share of the view's size around it is near: scrolled or walked to soon, so its
+/// pixels are made ready ahead of time and kept.
+constexpr float NearShare = 0.5f;
+/// Two seconds: what is far that long is let go, but not what a child drags to and fro.
+constexpr int FramesFarBeforeLettingGo = 120;
 
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::lround(Clamp01(value) * Solid));
@@ -104,11 +109,43 @@ void DrawList::Reset(Color background) {
     _covers.clear();
     _isOrdered = true;
     _expected.clear();
+    _near.clear();
+    _far.clear();
+    _unneeded.clear();
 }
 
 void DrawList::Expect(Texture* texture) {
-    if (texture && !texture->OnDevice() && std::ranges::find(_expected, texture) == _expected.end())
+    if (!texture)
+        return;
+    if (std::ranges::find(_near, texture) == _near.end())
+        _near.push_back(texture);
+    if (!texture->OnDevice() && std::ranges::find(_expected, texture) == _expected.end())
         _expected.push_back(texture);
+}
+
+void DrawList::Expect(Texture* texture, const Rect& bounds) {
+    const Vec2 margin = _view.Size() * NearShare;
+    const Rect near{_view.min - margin, _view.max + margin};
+    if (bounds.min.x < near.max.x && near.min.x < bounds.max.x && bounds.min.y < near.max.y &&
+        near.min.y < bounds.max.y)
+        return Expect(texture);
+    if (texture && std::ranges::find(_far, texture) == _far.end())
+        _far.push_back(texture);
+}
+
+void DrawList::Finish() {
+    std::unordered_map<const Texture*, int> framesFar;
+    _unneeded.clear();
+    for (Texture* texture : _far) {
+        if (std::ranges::find(_near, texture) != _near.end() ||
+            std::ranges::find(_batches, texture, &Batch::texture) != _batches.end())
+            continue;
+        const auto known = _framesFar.find(texture);
+        const int frames = framesFar[texture] = (known == _framesFar.end() ? 0 : known->second) + 1;
+        if (frames >= FramesFarBeforeLettingGo && texture->CanLetGo())
+            _unneeded.push_back(texture);
+    }
+    _framesFar = std::move(framesFar);
 }
 
 void DrawList::SetView(const Rect& view) {
@@ -135,9 +172,9 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
                       glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
     const Rect shown{glm::max(bounds.min, _visible.min), glm::min(bounds.max, _visible.max)};
     if (!(shown.Width() > 0 && shown.Height() > 0))
-        return Expect(paint.texture);
+        return Expect(paint.texture, bounds);
     if (std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.IsInvisible(); }))
-        return Expect(paint.texture);
+        return Expect(paint.texture, bounds);
 
     const bool solid = (paint.opaque || !paint.texture) && !paint.effect &&
                        (a.color.a & b.color.a & c.color.a & d.color.a) == Solid;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace wisp {
@@ -77,6 +78,12 @@ public:
 
     /// Notes the texture of something that is out of sight for now. The list does so for all that it drops.
     void Expect(Texture* texture);
+    /// As Expect, for something that covers these bounds in the world; where they lie far from the view, the
+    /// texture is not expected but noted as far.
+    void Expect(Texture* texture, const Rect& bounds);
+    /// Once everything has been added: counts how many frames in a row each texture has been far, and
+    /// nowhere nearer.
+    void Finish();
 
     /// What to clear the screen to; nothing when something solid covers all of it.
     const std::optional<Color>& Background() const { return _background; }
@@ -91,6 +98,9 @@ public:
     }
     /// Textures that the device has not got and will soon need: those behind the load screen, say.
     std::span<Texture* const> Expected() const { return _expected; }
+    /// Since Finish: textures on the device that have been far for a while. Their pixels can go, to be
+    /// loaded again when they come near.
+    std::span<Texture* const> Unneeded() const { return _unneeded; }
 
 private:
     void AddAsItIs(const Quad& quad, const Paint& paint);
@@ -125,6 +135,13 @@ private:
     mutable std::vector<Quad> _pieces;
     mutable bool _isOrdered = true;
     std::vector<Texture*> _expected;
+    /// What is expected, on the device or not; and what was dropped far from the view.
+    std::vector<Texture*> _near;
+    std::vector<Texture*> _far;
+    /// By the frames that they have been far in a row, up to the last Finish. Never dereferenced: a texture
+    /// that has gone is no longer far, and drops out.
+    std::unordered_map<const Texture*, int> _framesFar;
+    std::vector<Texture*> _unneeded;
 };
 
 } // namespace wisp

@@ -36,6 +36,7 @@ const DrawList& RenderSystem::BuildFrame() {
             }
         }
     }
+    _list.Finish();
     return _list;
 }
 

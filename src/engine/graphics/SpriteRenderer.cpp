@@ -61,7 +61,7 @@ void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
                       color};
     };
     // A piece that needs no texture may show before those that do.
-    list.Expect(paint.texture);
+    list.Expect(paint.texture, toWorld.Bounds(rect));
     for (const SpritePiece& piece : *sprite.pieces) {
         const Rect& at = piece.rect;
         Quad quad{place(at.min), place({at.max.x, at.min.y}), place(at.max), place({at.min.x, at.max.y})};
@@ -99,7 +99,7 @@ Rect SpriteRenderer::SizedRect() const {
 void SpriteRenderer::Draw(DrawList& list) {
     const Color color = ShownColor();
     if (!_sprite || color.a <= 0)
-        return list.Expect(_sprite.texture.get());
+        return list.Expect(_sprite.texture.get(), (GetTransform().ToWorld() * Flip()).Bounds(SizedRect()));
     if (_material.GetShader() == Shader::Default)
         return DrawWith(list, color, nullptr);
 

@@ -72,22 +72,33 @@ std::vector<Image> SmallerLevels(const Image& image) {
 
 Texture::Texture(Image image, Filter filter) : _filter(filter), _changes{.whole = std::move(image)} {}
 
-Texture::Texture(Loader loader, Filter filter) : _filter(filter), _loader(std::move(loader)) {}
+Texture::Texture(Loader loader, Filter filter)
+    : _filter(filter), _source(loader), _loader(std::move(loader)) {}
 
 void Texture::Update(Image image) {
+    _source = nullptr;
     _loader = nullptr;
     _loading = {};
     _changes = {.whole = std::move(image)};
 }
 
 void Texture::Update(Loader loader) {
+    _source = loader;
     _loader = std::move(loader);
     _loading = {};
     _changes = {};
 }
 
 void Texture::Update(int x, int y, Image image) {
+    _source = nullptr;
     _changes.patches.push_back({x, y, std::move(image)});
+}
+
+void Texture::LetGo() {
+    if (!CanLetGo())
+        return;
+    _deviceCopy.reset();
+    _loader = _source;
 }
 
 Texture::Changes Texture::Prepare(Image image, Filter filter) {

@@ -66,12 +66,20 @@ public:
     /// Whether a load ahead has begun and its pixels, ready or not, are still to be taken.
     bool IsLoadingAhead() const { return _loading.valid(); }
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
+    /// Whether its pixels came from a loader alone, which can run again.
+    bool CanLetGo() const { return _source && _deviceCopy && !IsLoading() && !HasChanges(); }
+    /// Gives back the device's copy, where CanLetGo: the loader runs again when the texture is next needed.
+    void LetGo();
 
 private:
     /// The loader's image, with its levels if it needs them.
     static Changes Prepare(Image image, Filter filter);
 
+    bool HasChanges() const { return !_changes.whole.pixels.empty() || !_changes.patches.empty(); }
+
     Filter _filter;
+    /// The loader that made the pixels, unless they have been replaced since.
+    Loader _source;
     Loader _loader;
     std::future<Changes> _loading;
     Changes _changes;

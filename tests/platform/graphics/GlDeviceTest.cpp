@@ -51,6 +51,7 @@ protected:
     }
 
     void Draw() {
+        list.Finish();
         device.Draw(list, Side, Side);
         frame = device.ReadFrame();
         Begin();
@@ -101,7 +102,7 @@ TEST_F(GlDeviceTest, LoadsEachTextureOnceElsewhereAndOfThoseOutOfSightTakesOneAF
     Texture aside(load), transparent(load);
     const auto onDevice = [&] { return !!aside.OnDevice() + !!transparent.OnDevice(); };
     const auto drawNeither = [&] {
-        list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&aside});
+        list.Add(Whole, WholeUv, {.origin = {Side + Side / 4, 0}}, White, {&aside});
         Draw(transparent, nullptr, Clear);
     };
 
@@ -117,6 +118,46 @@ TEST_F(GlDeviceTest, LoadsEachTextureOnceElsewhereAndOfThoseOutOfSightTakesOneAF
     Draw(aside);
     EXPECT_EQ(loads, 2);
     EXPECT_FALSE(loadedHere);
+    EXPECT_THAT(At(50, 50), IsAbout(Red));
+}
+
+TEST_F(GlDeviceTest, LetsGoOfWhatHasLongBeenFarAndLoadsItAgainWhenItComesNear) {
+    int loads = 0;
+    Texture page([&] { return ++loads, Filled(Red); }), near([] { return Filled(Blue); });
+    Texture painted(Filled(Green)), patched([] { return Filled(Green); });
+    Texture alsoShown([] { return Filled(Green); });
+    for (Texture* texture : {&page, &near, &painted, &patched, &alsoShown})
+        Draw(*texture);
+    patched.Update(0, 0, Filled(Blue, 1));
+    Draw(patched);
+    const auto allOnDevice = [&] {
+        return page.OnDevice() && near.OnDevice() && painted.OnDevice() && patched.OnDevice() &&
+               alsoShown.OnDevice();
+    };
+
+    // Half a second at a time, as a child might drag something away and back.
+    const Affine far{.origin = {Side * 3, 0}}, justOutOfSight{.origin = {Side + Side / 4, 0}};
+    const auto drawAside = [&] {
+        for (Texture* texture : {&page, &painted, &patched, &alsoShown})
+            list.Add(Whole, WholeUv, far, White, {texture});
+        list.Add(Whole, WholeUv, justOutOfSight, White, {&near});
+        Draw(alsoShown);
+    };
+    for (int frame = 0; frame < 30; ++frame)
+        drawAside();
+    Draw(page);
+    ASSERT_TRUE(allOnDevice()) << "what comes back soon stays";
+
+    int frames = 0;
+    for (; page.OnDevice() && frames < 600; ++frames)
+        drawAside();
+    EXPECT_GE(frames, 60);
+    EXPECT_FALSE(page.OnDevice()) << "after " << frames << " frames";
+    EXPECT_TRUE(near.OnDevice() && alsoShown.OnDevice()) << "near, or shown as well, it stays";
+    EXPECT_TRUE(painted.OnDevice() && patched.OnDevice()) << "with no loader to make it again, it stays";
+
+    Draw(page);
+    EXPECT_EQ(loads, 2);
     EXPECT_THAT(At(50, 50), IsAbout(Red));
 }
 

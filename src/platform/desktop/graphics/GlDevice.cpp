@@ -50,6 +50,11 @@ struct GlTexture : Texture::DeviceCopy {
         const Vec2 newSize(image.width, image.height);
         const bool resized = newSize != size;
         size = newSize;
+        // Given the first level while no others are read, the software renderer makes room for that level
+        // alone, and copies it into room for them all when they are first read, holding the page twice.
+        const bool whole = resized && !levels.empty();
+        if (whole)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         for (int level = 0; level <= std::ssize(levels); ++level) {
             const Image& pixels = level == 0 ? image : levels[static_cast<size_t>(level - 1)];
             if (resized)
@@ -59,6 +64,9 @@ struct GlTexture : Texture::DeviceCopy {
                 glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA,
                                 GL_UNSIGNED_BYTE, pixels.pixels.data());
         }
+        if (whole)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            readsSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
 
     void Upload(int x, int y, const Image& image) {
@@ -218,6 +226,8 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
     for (const PixelBox& box : FindDamage(list))
         DrawBox(list, box);
     LoadExpected(list.Expected());
+    for (Texture* texture : list.Unneeded())
+        texture->LetGo();
 }
 
 std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
