@@ -55,7 +55,7 @@ void DrawList::Reset(Color background) {
 }
 
 void DrawList::Expect(Texture* texture) {
-    if (texture && !texture->OnDevice() && std::ranges::find(_expected, texture) == _expected.end())
+    if (texture && !texture->IsOnDevice() && std::ranges::find(_expected, texture) == _expected.end())
         _expected.push_back(texture);
 }
 

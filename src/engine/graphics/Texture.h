@@ -31,7 +31,8 @@ public:
 
     /// What the device has not seen yet: perhaps a whole new image, then pieces to lay over it.
     struct Changes {
-        Image whole;
+        /// Shared while its levels are made, so that the device can take its pixels in steps meanwhile.
+        std::shared_ptr<const Image> whole;
         /// For a mipmapped texture, the smaller levels of `whole`, each half the last. After patches the
         /// device makes them afresh.
         std::vector<Image> levels;
@@ -41,6 +42,8 @@ public:
     class DeviceCopy {
     public:
         virtual ~DeviceCopy() = default;
+        /// False while the device is still taking an image in steps.
+        virtual bool IsComplete() const { return true; }
     };
 
     explicit Texture(Image image, Filter filter = Filter::Mipmapped);
@@ -65,7 +68,12 @@ public:
     bool IsLoaded() const;
     /// Whether a load ahead has begun and its pixels, ready or not, are still to be taken.
     bool IsLoadingAhead() const { return _loading.valid(); }
+    /// The image of a load ahead once it is decoded, while its levels may still be in the making. The
+    /// device may take it in steps meanwhile; the changes then bring the same image.
+    std::shared_ptr<const Image> Decoded() const;
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
+    /// Whether the device has a copy and has taken all of it.
+    bool IsOnDevice() const { return _deviceCopy && _deviceCopy->IsComplete(); }
 
 private:
     /// The loader's image, with its levels if it needs them.
@@ -74,6 +82,7 @@ private:
     Filter _filter;
     Loader _loader;
     std::future<Changes> _loading;
+    std::shared_future<std::shared_ptr<const Image>> _decoded;
     Changes _changes;
     std::unique_ptr<DeviceCopy> _deviceCopy;
 };

@@ -120,6 +120,54 @@ TEST_F(GlDeviceTest, LoadsEachTextureOnceElsewhereAndOfThoseOutOfSightTakesOneAF
     EXPECT_THAT(At(50, 50), IsAbout(Red));
 }
 
+TEST_F(GlDeviceTest, APageArrivesInStepsOutOfSightAndDrawsAsOneTakenAtOnce) {
+    // Big enough for three steps of its largest level and one of its smaller ones.
+    Image page{2000, 1500};
+    page.pixels.resize(size_t{2000} * 1500 * 4);
+    for (size_t i = 0; i < page.pixels.size(); ++i)
+        page.pixels[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+    const auto drawn = [&](Texture& texture) {
+        std::vector<Image> frames;
+        // Smaller than painted, which reads the smaller levels, and texel for pixel, which reads only the
+        // largest.
+        for (const Rect& uv : {WholeUv, Rect{{0.5f, 0.5f}, {0.55f, 0.5f + 1 / 15.0f}}}) {
+            list.Add(Whole, uv, {}, White, {&texture});
+            Draw();
+            frames.push_back(frame);
+        }
+        return frames;
+    };
+    Texture atOnce(page);
+    const std::vector<Image> expected = drawn(atOnce);
+
+    Texture stepped([&] { return page; }), shownMidway([&] { return page; });
+    const auto drawNeither = [&] {
+        list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&stepped});
+        list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&shownMidway});
+        Draw();
+    };
+    drawNeither();
+    while (!stepped.IsLoaded() || !shownMidway.IsLoaded())
+        std::this_thread::yield();
+    for (int step = 1; step <= 4; ++step) {
+        EXPECT_FALSE(stepped.IsOnDevice()) << "step " << step;
+        drawNeither();
+        EXPECT_TRUE(stepped.OnDevice()) << "step " << step;
+        EXPECT_FALSE(shownMidway.OnDevice()) << "a frame takes one step of one page";
+    }
+    EXPECT_TRUE(stepped.IsOnDevice());
+    drawNeither();
+    EXPECT_TRUE(shownMidway.OnDevice());
+    EXPECT_FALSE(shownMidway.IsOnDevice());
+
+    for (Texture* texture : {&stepped, &shownMidway}) {
+        const std::vector<Image> frames = drawn(*texture);
+        EXPECT_TRUE(texture->IsOnDevice());
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_TRUE(frames[i].pixels == expected[i].pixels) << "frame " << i;
+    }
+}
+
 TEST_F(GlDeviceTest, AFrameWaitsForTheTexturesThatItShows) {
     Texture shown([] { return Filled(Green); });
     Draw(shown);

@@ -20,6 +20,8 @@ constexpr size_t MostQuadsInACall = 65536 / 4;
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t BytesPerPixel = 4;
 constexpr int PagesDecodedAtOnce = 2;
+/// What a frame takes of a page that arrives in steps: on a software renderer, some 3 ms.
+constexpr size_t BytesInAStep = 4 << 20;
 /// Pixels from this size up are mapped for themselves and given back when freed. Kept in the heap, a
 /// scene's pages, levels and video frames leave holes there that the next scene's cannot fill.
 constexpr int SmallestMappedBlock = 256 << 10;
@@ -44,19 +46,40 @@ struct GlTexture : Texture::DeviceCopy {
             glDeleteTextures(1, &name);
     }
 
-    void Upload(const Image& image, std::span<const Image> levels) {
+    bool IsComplete() const override { return !arriving; }
+
+    /// Gives every level its room, if the image's size is new. Asked for a full chain at once, the
+    /// renderer keeps the levels together rather than joining them up in the first frame that draws them.
+    void Size(const Image& image) {
         const Vec2 newSize(image.width, image.height);
-        const bool resized = newSize != size;
+        if (newSize == size)
+            return;
         size = newSize;
-        for (int level = 0; level <= std::ssize(levels); ++level) {
-            const Image& pixels = level == 0 ? image : levels[static_cast<size_t>(level - 1)];
-            if (resized)
-                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, pixels.pixels.data());
-            else
-                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA,
-                                GL_UNSIGNED_BYTE, pixels.pixels.data());
+        if (mipmapped)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        for (int level = 0, width = image.width, height = image.height;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            if (!mipmapped || (width == 1 && height == 1))
+                break;
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
         }
+        if (mipmapped && !readsSmallerLevels)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+
+    /// Rows of the largest level, from the top.
+    static void Upload(const Image& image, int firstRow, int rows) {
+        if (rows > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data() +
+                                static_cast<size_t>(firstRow) * image.width * BytesPerPixel);
+    }
+
+    static void Upload(std::span<const Image> levels) {
+        for (int level = 1; const Image& pixels : levels)
+            glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, pixels.width, pixels.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, pixels.pixels.data());
     }
 
     static void Upload(int x, int y, const Image& image) {
@@ -74,11 +97,26 @@ struct GlTexture : Texture::DeviceCopy {
     }
 
     Lifetime context;
+    /// An image being taken in steps, and how many of its rows are on the device so far.
+    std::shared_ptr<const Image> arriving;
+    int rowsArrived = 0;
     GLuint name = 0;
     Vec2 size{0, 0};
     bool mipmapped;
     bool readsSmallerLevels = false;
 };
+
+/// The device's copy of the texture, made if need be, and bound.
+GlTexture& CopyOf(Texture& texture, const Owner& device) {
+    auto* copy = static_cast<GlTexture*>(texture.OnDevice().get());
+    if (!copy || copy->context != device.Life()) {
+        auto made = std::make_unique<GlTexture>(device, texture.GetFilter());
+        copy = made.get();
+        texture.OnDevice() = std::move(made);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy->name);
+    return *copy;
+}
 
 void Enable(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -171,19 +209,58 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
-    // A few are decoded at a time, off this thread, and one that is ready is taken in a frame that has
-    // taken no other, so that none takes long and a scene is ready by the time that the load screen lifts.
-    // One that waits to be taken counts against the few, for its pixels take as much room as they will on the
-    // device.
-    if (const auto ready = std::ranges::find_if(expected, &Texture::IsLoaded);
-        ready != expected.end() && !_uploaded)
-        Bind(**ready);
+    // A few are decoded at a time, off this thread, and a frame that has uploaded nothing else takes one
+    // step of one that is ready, so that none takes long and a scene is ready by the time that the load
+    // screen lifts. One that waits to be taken counts against the few, for its pixels take as much room as
+    // they will on the device.
+    if (!_uploaded) {
+        // One that has begun to arrive goes on, unless it waits for its smaller levels.
+        const auto arriving = [](Texture* texture) {
+            const auto* copy = static_cast<const GlTexture*>(texture->OnDevice().get());
+            return copy && copy->arriving && copy->arriving == texture->Decoded() ? copy : nullptr;
+        };
+        const auto goesOn = [&](Texture* texture) {
+            const GlTexture* copy = arriving(texture);
+            return copy && (copy->rowsArrived < copy->arriving->height || texture->IsLoaded());
+        };
+        const auto ready = [&](Texture* texture) {
+            return !arriving(texture) && (texture->IsLoaded() || texture->Decoded());
+        };
+        if (const auto begun = std::ranges::find_if(expected, goesOn); begun != expected.end())
+            TakeStep(**begun);
+        else if (const auto next = std::ranges::find_if(expected, ready); next != expected.end())
+            TakeStep(**next);
+    }
     auto held = std::ranges::count_if(expected, &Texture::IsLoadingAhead);
     for (Texture* texture : expected)
         if (held < PagesDecodedAtOnce && texture->IsLoading() && !texture->IsLoadingAhead()) {
             texture->LoadAhead();
             ++held;
         }
+}
+
+void GlDevice::TakeStep(Texture& texture) {
+    const std::shared_ptr<const Image> decoded = texture.Decoded();
+    if (!decoded)
+        return static_cast<void>(Bind(texture));
+    GlTexture& copy = CopyOf(texture, _context);
+    if (copy.arriving != decoded) {
+        copy.arriving = decoded;
+        copy.rowsArrived = 0;
+        copy.Size(*decoded);
+    }
+    const size_t rowBytes = static_cast<size_t>(decoded->width) * BytesPerPixel;
+    const int rows = std::min(decoded->height - copy.rowsArrived,
+                              static_cast<int>(std::max<size_t>(1, BytesInAStep / rowBytes)));
+    GlTexture::Upload(*decoded, copy.rowsArrived, rows);
+    copy.rowsArrived += rows;
+    _uploaded = true;
+    // The smaller levels, a third as large again, are a step of their own unless there is room for them.
+    const size_t taken = static_cast<size_t>(rows) * rowBytes;
+    const size_t levelBytes = copy.mipmapped ? decoded->pixels.size() / 3 : 0;
+    if (copy.rowsArrived == decoded->height && texture.IsLoaded() &&
+        (rows == 0 || taken + levelBytes <= BytesInAStep))
+        Bind(texture);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads) {
@@ -220,18 +297,18 @@ void GlDevice::Clip(const DrawList::Batch& batch) const {
 }
 
 Vec2 GlDevice::Bind(Texture& texture) {
-    auto* copy = static_cast<GlTexture*>(texture.OnDevice().get());
-    if (!copy || copy->context != _context.Life()) {
-        auto made = std::make_unique<GlTexture>(_context, texture.GetFilter());
-        copy = made.get();
-        texture.OnDevice() = std::move(made);
-    }
-    glBindTexture(GL_TEXTURE_2D, copy->name);
-
+    GlTexture& copy = CopyOf(texture, _context);
     const Texture::Changes changes = texture.TakeChanges();
-    const bool replaced = !changes.whole.pixels.empty();
-    if (replaced)
-        copy->Upload(changes.whole, changes.levels);
+    const bool replaced = changes.whole && !changes.whole->pixels.empty();
+    if (replaced) {
+        // What has arrived in steps is not taken again.
+        const int rowsArrived = changes.whole == copy.arriving ? copy.rowsArrived : 0;
+        copy.Size(*changes.whole);
+        GlTexture::Upload(*changes.whole, rowsArrived, changes.whole->height - rowsArrived);
+        GlTexture::Upload(changes.levels);
+    }
+    copy.arriving.reset();
+    copy.rowsArrived = 0;
     _uploaded |= replaced;
     for (const Texture::Patch& patch : changes.patches)
         GlTexture::Upload(patch.x, patch.y, patch.image);
@@ -239,7 +316,7 @@ Vec2 GlDevice::Bind(Texture& texture) {
     const bool levelsMissing = !changes.patches.empty() || (replaced && changes.levels.empty());
     if (levelsMissing && texture.GetFilter() == Texture::Filter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
-    return copy->size;
+    return copy.size;
 }
 
 Image GlDevice::ReadFrame() {

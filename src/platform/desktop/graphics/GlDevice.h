@@ -23,6 +23,9 @@ public:
 private:
     void DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads);
     void LoadExpected(std::span<Texture* const> expected);
+    /// Takes what a frame may of a texture that is ready, or part ready: rows of its largest level, then
+    /// its smaller ones.
+    void TakeStep(Texture& texture);
     void Clip(const DrawList::Batch& batch) const;
     /// Gives the texture's size in texels.
     Vec2 Bind(Texture& texture);
