@@ -71,6 +71,8 @@ public:
     /// The image of a load ahead once it is decoded, while its levels may still be in the making. The
     /// device may take it in steps meanwhile; the changes then bring the same image.
     std::shared_ptr<const Image> Decoded() const;
+    /// As `Decoded`, waiting for the decoding if it has begun.
+    std::shared_ptr<const Image> AwaitDecoded() const { return _decoded.valid() ? _decoded.get() : nullptr; }
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
     /// Whether the device has a copy and has taken all of it.
     bool IsOnDevice() const { return _deviceCopy && _deviceCopy->IsComplete(); }

@@ -120,52 +120,57 @@ TEST_F(GlDeviceTest, LoadsEachTextureOnceElsewhereAndOfThoseOutOfSightTakesOneAF
     EXPECT_THAT(At(50, 50), IsAbout(Red));
 }
 
-TEST_F(GlDeviceTest, APageArrivesInStepsOutOfSightAndDrawsAsOneTakenAtOnce) {
-    // Big enough for three steps of its largest level and one of its smaller ones.
+TEST_F(GlDeviceTest, APageArrivesInStepsAndDrawsAsOneTakenAtOnce) {
+    // Big enough for a step that makes its room, three that fill its largest level and one for the rest.
     Image page{2000, 1500};
     page.pixels.resize(size_t{2000} * 1500 * 4);
     for (size_t i = 0; i < page.pixels.size(); ++i)
         page.pixels[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
-    const auto drawn = [&](Texture& texture) {
-        std::vector<Image> frames;
-        // Smaller than painted, which reads the smaller levels, and texel for pixel, which reads only the
-        // largest.
-        for (const Rect& uv : {WholeUv, Rect{{0.5f, 0.5f}, {0.55f, 0.5f + 1 / 15.0f}}}) {
-            list.Add(Whole, uv, {}, White, {&texture});
-            Draw();
-            frames.push_back(frame);
-        }
-        return frames;
+    // Smaller than painted, which reads the smaller levels, and texel for pixel, which reads only the
+    // largest.
+    const Rect small = WholeUv, large{{0.5f, 0.5f}, {0.55f, 0.5f + 1 / 15.0f}};
+    const auto drawn = [&](Texture& texture, const Rect& uv) {
+        list.Add(Whole, uv, {}, White, {&texture});
+        Draw();
+        return frame.pixels;
     };
     Texture atOnce(page);
-    const std::vector<Image> expected = drawn(atOnce);
+    const std::vector<uint8_t> expectedSmall = drawn(atOnce, small), expectedLarge = drawn(atOnce, large);
 
-    Texture stepped([&] { return page; }), shownMidway([&] { return page; });
-    const auto drawNeither = [&] {
-        list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&stepped});
-        list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {&shownMidway});
+    const auto load = [&] { return page; };
+    Texture stepped(load), shownMidway(load), shownLarge(load);
+    const auto drawNone = [&] {
+        for (Texture* texture : {&stepped, &shownMidway, &shownLarge})
+            list.Add(Whole, WholeUv, {.origin = {500, 0}}, White, {texture});
         Draw();
     };
-    drawNeither();
-    while (!stepped.IsLoaded() || !shownMidway.IsLoaded())
+    drawNone();
+    // The device decodes two at a time.
+    shownLarge.LoadAhead();
+    while (!stepped.IsLoaded() || !shownMidway.IsLoaded() || !shownLarge.IsLoaded())
         std::this_thread::yield();
-    for (int step = 1; step <= 4; ++step) {
+    for (int step = 1; step <= 5; ++step) {
         EXPECT_FALSE(stepped.IsOnDevice()) << "step " << step;
-        drawNeither();
+        drawNone();
         EXPECT_TRUE(stepped.OnDevice()) << "step " << step;
         EXPECT_FALSE(shownMidway.OnDevice()) << "a frame takes one step of one page";
     }
     EXPECT_TRUE(stepped.IsOnDevice());
-    drawNeither();
+    drawNone();
     EXPECT_TRUE(shownMidway.OnDevice());
     EXPECT_FALSE(shownMidway.IsOnDevice());
 
+    // One that is shown is taken whole, or as much of it as is read.
     for (Texture* texture : {&stepped, &shownMidway}) {
-        const std::vector<Image> frames = drawn(*texture);
+        EXPECT_TRUE(drawn(*texture, small) == expectedSmall);
         EXPECT_TRUE(texture->IsOnDevice());
-        for (size_t i = 0; i < frames.size(); ++i)
-            EXPECT_TRUE(frames[i].pixels == expected[i].pixels) << "frame " << i;
+        EXPECT_TRUE(drawn(*texture, large) == expectedLarge);
     }
+    EXPECT_TRUE(drawn(shownLarge, large) == expectedLarge);
+    EXPECT_FALSE(shownLarge.IsOnDevice()) << "the smaller levels wait for a frame of their own";
+    EXPECT_TRUE(drawn(shownLarge, large) == expectedLarge);
+    EXPECT_TRUE(shownLarge.IsOnDevice());
+    EXPECT_TRUE(drawn(shownLarge, small) == expectedSmall);
 }
 
 TEST_F(GlDeviceTest, AFrameWaitsForTheTexturesThatItShows) {

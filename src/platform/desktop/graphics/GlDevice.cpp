@@ -20,7 +20,8 @@ constexpr size_t MostQuadsInACall = 65536 / 4;
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t BytesPerPixel = 4;
 constexpr int PagesDecodedAtOnce = 2;
-/// What a frame takes of a page that arrives in steps: on a software renderer, some 3 ms.
+/// What a frame takes of a page that arrives in steps. On a software renderer filling them takes some
+/// 0.1 ms a MiB, and making room for them, which is a step of its own for a large page, some 0.7 ms.
 constexpr size_t BytesInAStep = 4 << 20;
 /// Pixels from this size up are mapped for themselves and given back when freed. Kept in the heap, a
 /// scene's pages, levels and video frames leave holes there that the next scene's cannot fill.
@@ -48,17 +49,20 @@ struct GlTexture : Texture::DeviceCopy {
 
     bool IsComplete() const override { return !arriving; }
 
-    /// Gives every level its room, if the image's size is new. Asked for a full chain at once, the
-    /// renderer keeps the levels together rather than joining them up in the first frame that draws them.
-    void Size(const Image& image) {
+    /// Gives every level its room, if the image's size is new, and says how many bytes that took. Asked
+    /// for a full chain at once, the renderer keeps the levels together rather than joining them up in the
+    /// first frame that draws them. It clears the room, which takes longer than filling it.
+    size_t Size(const Image& image) {
         const Vec2 newSize(image.width, image.height);
         if (newSize == size)
-            return;
+            return 0;
         size = newSize;
+        size_t bytes = 0;
         if (mipmapped)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         for (int level = 0, width = image.width, height = image.height;; ++level) {
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            bytes += static_cast<size_t>(width) * static_cast<size_t>(height) * BytesPerPixel;
             if (!mipmapped || (width == 1 && height == 1))
                 break;
             width = std::max(1, width / 2);
@@ -66,6 +70,7 @@ struct GlTexture : Texture::DeviceCopy {
         }
         if (mipmapped && !readsSmallerLevels)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return bytes;
     }
 
     /// Rows of the largest level, from the top.
@@ -182,6 +187,48 @@ GlDevice::GlDevice() : _programs(std::make_unique<GlPrograms>()) {
     glDisable(GL_DITHER);
 }
 
+void GlDevice::WarmPrograms() {
+    // Each texture is read once across a pixel and once squeezed into it, which reads its smaller levels.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    _width = std::max(1, viewport[2]);
+    _height = std::max(1, viewport[3]);
+    const Rect view{{0, 0}, {static_cast<float>(_width), static_cast<float>(_height)}};
+    const auto quad = [](float uvSide) {
+        const PackedColor unseen{Color{0, 0, 0, 0}};
+        return Quad{Vertex{{0, 0}, {0, 0}, unseen}, Vertex{{1, 0}, {uvSide, 0}, unseen},
+                    Vertex{{1, 1}, {uvSide, uvSide}, unseen}, Vertex{{0, 1}, {0, uvSide}, unseen}};
+    };
+    const std::array<Quad, 2> quads{quad(0.1f), quad(1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quads), quads.data(), GL_STREAM_DRAW);
+
+    // The renderer tells sides of a power of two from others. Pages have levels and sides of any length;
+    // video has no levels, nor has the glyph atlas, whose sides are a power of two.
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (const auto& [filter, side] : {std::pair{Texture::Filter::Mipmapped, 3},
+                                       {Texture::Filter::Linear, 3},
+                                       {Texture::Filter::Linear, 4}})
+        textures.push_back(std::make_unique<Texture>(
+            Image{side, side, std::vector<uint8_t>(static_cast<size_t>(side * side) * BytesPerPixel)},
+            filter));
+    for (const bool blended : {true, false}) {
+        DrawBatch({.texture = nullptr, .blended = blended, .view = view, .visible = view, .quadCount = 1},
+                  quads);
+        for (const auto& texture : textures)
+            for (size_t first = 0; first < quads.size(); ++first)
+                DrawBatch({.texture = texture.get(),
+                           .blended = blended,
+                           .view = view,
+                           .visible = view,
+                           .firstQuad = first,
+                           .quadCount = 1},
+                          std::span(quads).subspan(first, 1));
+    }
+    glFinish();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
@@ -244,17 +291,19 @@ void GlDevice::TakeStep(Texture& texture) {
     if (!decoded)
         return static_cast<void>(Bind(texture));
     GlTexture& copy = CopyOf(texture, _context);
+    _uploaded = true;
     if (copy.arriving != decoded) {
         copy.arriving = decoded;
         copy.rowsArrived = 0;
-        copy.Size(*decoded);
+        // Room for a large page is a step of its own.
+        if (copy.Size(*decoded) > BytesInAStep / 4)
+            return;
     }
     const size_t rowBytes = static_cast<size_t>(decoded->width) * BytesPerPixel;
     const int rows = std::min(decoded->height - copy.rowsArrived,
                               static_cast<int>(std::max<size_t>(1, BytesInAStep / rowBytes)));
     GlTexture::Upload(*decoded, copy.rowsArrived, rows);
     copy.rowsArrived += rows;
-    _uploaded = true;
     // The smaller levels, a third as large again, are a step of their own unless there is room for them.
     const size_t taken = static_cast<size_t>(rows) * rowBytes;
     const size_t levelBytes = copy.mipmapped ? decoded->pixels.size() / 3 : 0;
@@ -264,7 +313,7 @@ void GlDevice::TakeStep(Texture& texture) {
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch, std::span<const Quad> quads) {
-    const Vec2 textureSize = batch.texture ? Bind(*batch.texture) : Vec2(1);
+    const Vec2 textureSize = batch.texture ? BindToDraw(*batch.texture, batch, quads) : Vec2(1);
     // A texture with no pixels yet, such as a video before its first frame.
     if (textureSize.x == 0)
         return;
@@ -294,6 +343,33 @@ void GlDevice::Clip(const DrawList::Batch& batch) const {
     const glm::ivec2 min = glm::round((batch.visible.min - batch.view.min) * pixelsPerUnit);
     const glm::ivec2 max = glm::round((batch.visible.max - batch.view.min) * pixelsPerUnit);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+Vec2 GlDevice::BindToDraw(Texture& texture, const DrawList::Batch& batch, std::span<const Quad> quads) {
+    // A page drawn no smaller than its largest level reads that level alone, so that is all that it waits
+    // for; its smaller levels follow in a later frame.
+    const std::shared_ptr<const Image> decoded =
+        texture.GetFilter() == Texture::Filter::Mipmapped ? texture.AwaitDecoded() : nullptr;
+    if (!decoded)
+        return Bind(texture);
+    const Vec2 size(decoded->width, decoded->height);
+    const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
+    if (MostTexelsPerPixel(quads, size, pixelsPerUnit) > MostTexelsPerPixelOfOneLevel)
+        return Bind(texture);
+    GlTexture& copy = CopyOf(texture, _context);
+    if (copy.arriving != decoded) {
+        copy.arriving = decoded;
+        copy.rowsArrived = 0;
+        copy.Size(*decoded);
+    }
+    if (copy.rowsArrived < decoded->height) {
+        GlTexture::Upload(*decoded, copy.rowsArrived, decoded->height - copy.rowsArrived);
+        copy.rowsArrived = decoded->height;
+        _uploaded = true;
+    } else if (!_uploaded && texture.IsLoaded()) {
+        return Bind(texture);
+    }
+    return copy.size;
 }
 
 Vec2 GlDevice::Bind(Texture& texture) {

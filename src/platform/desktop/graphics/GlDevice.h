@@ -17,6 +17,10 @@ public:
     GlDevice();
     ~GlDevice() override;
 
+    /// A software renderer builds each program anew for each mix of blending and sampling that it is first
+    /// drawn with, which takes that frame some 4 ms. This builds those that the game draws with, some 35 ms
+    /// in all, and is for a moment when no frame waits. It leaves the frame cleared to black.
+    void WarmPrograms();
     void Draw(const DrawList& list, int width, int height) override;
     Image ReadFrame() override;
 
@@ -29,6 +33,8 @@ private:
     void Clip(const DrawList::Batch& batch) const;
     /// Gives the texture's size in texels.
     Vec2 Bind(Texture& texture);
+    /// Binds as much of the texture as the batch reads, or all of it.
+    Vec2 BindToDraw(Texture& texture, const DrawList::Batch& batch, std::span<const Quad> quads);
 
     std::unique_ptr<GlPrograms> _programs;
     unsigned _vertexBuffer = 0;
