@@ -179,6 +179,23 @@ TEST_F(GlDeviceTest, AFrameWaitsForTheTexturesThatItShows) {
     EXPECT_THAT(At(50, 50), IsAbout(Green));
 }
 
+TEST_F(GlDeviceTest, BuildingTheProgramsAheadChangesNothingThatIsDrawnAfter) {
+    Texture page(Painted(Side, [](int x, int y) { return x < 50 && y < 50 ? Red : Blue.WithAlpha(0.5f); }));
+    Texture video(Filled(Green), Texture::Filter::Linear);
+    const auto drawAll = [&] {
+        // Blended and not, with the page drawn smaller than painted and the video larger.
+        list.Add(Whole, WholeUv, {}, White, {&page});
+        list.Add(Rect{{0, 0}, {40, 40}}, WholeUv, {}, White, {.texture = &page, .opaque = true});
+        list.Add(Rect{{60, 60}, {100, 100}}, WholeUv, {}, White, {&video});
+        list.Add(Rect{{40, 0}, {60, 100}}, {}, {}, Red.WithAlpha(0.5f), {});
+        Draw();
+        return frame.pixels;
+    };
+    const std::vector<uint8_t> before = drawAll();
+    device.WarmPrograms();
+    EXPECT_TRUE(drawAll() == before);
+}
+
 TEST_F(GlDeviceTest, BlendsAddsAndClips) {
     list.Add(Whole, {}, {}, Red, {});
     list.SetClip(Rect{{0, 70}, {30, 100}});
