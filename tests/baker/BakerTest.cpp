@@ -49,7 +49,7 @@ protected:
     Pixel PixelOf(const Sprite& sprite, Vec2 point) {
         Image& page = _pages[sprite.texture];
         if (page.pixels.empty())
-            page = sprite.texture->TakeChanges().whole;
+            page = *sprite.texture->TakeChanges().whole;
         const Vec2 share =
             Vec2(point.x - sprite.rect.min.x, sprite.rect.max.y - point.y) / sprite.rect.Size();
         const Vec2 texel =

@@ -41,6 +41,8 @@ Bench::Bench(GlWindow::Mode mode) : _mode(mode) {
         _window->Present();
     });
     _floors.memoryMiB = ResidentMebibytes();
+    // As the game does while it starts.
+    const double warmingMs = Milliseconds(Timer::Occupied, [&] { _device->WarmPrograms(); });
     const DrawList empty = EmptyFrame();
     _floors.emptyFrameMs = DrawingMilliseconds([&](int) -> const DrawList& { return empty; });
     _floors.blendedLayerMs = MeasureBlendedLayer();
@@ -51,6 +53,7 @@ Bench::Bench(GlWindow::Mode mode) : _mode(mode) {
     _report.Add({"a bare window's memory", _floors.memoryMiB, "MiB"});
     _report.Add({"an empty frame", _floors.emptyFrameMs, "ms"});
     _report.Add({"one blended full-screen layer", _floors.blendedLayerMs, "ms"});
+    _report.Add({"building the sprite programs ahead", warmingMs, "ms"});
     _dataFolder = MakeTempFolder();
 }
 

@@ -20,7 +20,7 @@ constexpr long FramesBetweenDrawings = 150;
 
 bool HasNewTexture(const DrawList& list) {
     return !list.Expected().empty() || std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
-        return batch.texture && !batch.texture->OnDevice();
+        return batch.texture && !batch.texture->IsOnDevice();
     });
 }
 

@@ -119,7 +119,7 @@ void DrawList::Expect(Texture* texture) {
         return;
     if (std::ranges::find(_near, texture) == _near.end())
         _near.push_back(texture);
-    if (!texture->OnDevice() && std::ranges::find(_expected, texture) == _expected.end())
+    if (!texture->IsOnDevice() && std::ranges::find(_expected, texture) == _expected.end())
         _expected.push_back(texture);
 }
 

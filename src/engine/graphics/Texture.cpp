@@ -70,7 +70,8 @@ std::vector<Image> SmallerLevels(const Image& image) {
     return levels;
 }
 
-Texture::Texture(Image image, Filter filter) : _filter(filter), _changes{.whole = std::move(image)} {}
+Texture::Texture(Image image, Filter filter)
+    : _filter(filter), _changes{.whole = std::make_shared<const Image>(std::move(image))} {}
 
 Texture::Texture(Loader loader, Filter filter)
     : _filter(filter), _source(loader), _loader(std::move(loader)) {}
@@ -79,13 +80,15 @@ void Texture::Update(Image image) {
     _source = nullptr;
     _loader = nullptr;
     _loading = {};
-    _changes = {.whole = std::move(image)};
+    _decoded = {};
+    _changes = {.whole = std::make_shared<const Image>(std::move(image))};
 }
 
 void Texture::Update(Loader loader) {
     _source = loader;
     _loader = std::move(loader);
     _loading = {};
+    _decoded = {};
     _changes = {};
 }
 
@@ -102,9 +105,9 @@ void Texture::LetGo() {
 }
 
 Texture::Changes Texture::Prepare(Image image, Filter filter) {
-    Changes changes{.whole = std::move(image)};
+    Changes changes{.whole = std::make_shared<const Image>(std::move(image))};
     if (filter == Filter::Mipmapped)
-        changes.levels = SmallerLevels(changes.whole);
+        changes.levels = SmallerLevels(*changes.whole);
     return changes;
 }
 
@@ -115,20 +118,43 @@ Texture::Changes Texture::TakeChanges() {
         _changes = std::move(loaded);
     };
     if (_loading.valid()) {
+        _decoded = {};
         keepPatches(_loading.get());
     } else if (_loader) {
         keepPatches(Prepare(std::exchange(_loader, nullptr)(), _filter));
-    } else if (_filter == Filter::Mipmapped && !_changes.whole.pixels.empty() && _changes.levels.empty() &&
-               _changes.patches.empty()) {
-        _changes.levels = SmallerLevels(_changes.whole);
+    } else if (_filter == Filter::Mipmapped && _changes.whole && !_changes.whole->pixels.empty() &&
+               _changes.levels.empty() && _changes.patches.empty()) {
+        _changes.levels = SmallerLevels(*_changes.whole);
     }
     return std::exchange(_changes, {});
 }
 
 void Texture::LoadAhead() {
-    if (_loader)
-        _loading = std::async(std::launch::async, [loader = std::exchange(_loader, nullptr),
-                                                   filter = _filter] { return Prepare(loader(), filter); });
+    if (!_loader)
+        return;
+    std::promise<std::shared_ptr<const Image>> decoded;
+    _decoded = decoded.get_future().share();
+    _loading = std::async(std::launch::async, [loader = std::exchange(_loader, nullptr), filter = _filter,
+                                               decoded = std::move(decoded)]() mutable {
+        Changes changes;
+        try {
+            changes.whole = std::make_shared<const Image>(loader());
+        } catch (...) {
+            // The failure is the load's, and shows where its changes are taken.
+            decoded.set_value(nullptr);
+            throw;
+        }
+        decoded.set_value(changes.whole);
+        if (filter == Filter::Mipmapped)
+            changes.levels = SmallerLevels(*changes.whole);
+        return changes;
+    });
+}
+
+std::shared_ptr<const Image> Texture::Decoded() const {
+    return _decoded.valid() && _decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+               ? _decoded.get()
+               : nullptr;
 }
 
 bool Texture::IsLoaded() const {

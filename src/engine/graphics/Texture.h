@@ -31,7 +31,8 @@ public:
 
     /// What the device has not seen yet: perhaps a whole new image, then pieces to lay over it.
     struct Changes {
-        Image whole;
+        /// Shared while its levels are made, so that the device can take its pixels in steps meanwhile.
+        std::shared_ptr<const Image> whole;
         /// For a mipmapped texture, the smaller levels of `whole`, each half the last. After patches the
         /// device makes them afresh.
         std::vector<Image> levels;
@@ -41,6 +42,8 @@ public:
     class DeviceCopy {
     public:
         virtual ~DeviceCopy() = default;
+        /// False while the device is still taking an image in steps.
+        virtual bool IsComplete() const { return true; }
     };
 
     explicit Texture(Image image, Filter filter = Filter::Mipmapped);
@@ -65,23 +68,33 @@ public:
     bool IsLoaded() const;
     /// Whether a load ahead has begun and its pixels, ready or not, are still to be taken.
     bool IsLoadingAhead() const { return _loading.valid(); }
+    /// The image of a load ahead once it is decoded, while its levels may still be in the making. The
+    /// device may take it in steps meanwhile; the changes then bring the same image.
+    std::shared_ptr<const Image> Decoded() const;
+    /// As `Decoded`, waiting for the decoding if it has begun.
+    std::shared_ptr<const Image> AwaitDecoded() const { return _decoded.valid() ? _decoded.get() : nullptr; }
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
     /// Whether its pixels came from a loader alone, which can run again.
     bool CanLetGo() const { return _source && _deviceCopy && !IsLoading() && !HasChanges(); }
     /// Gives back the device's copy, where CanLetGo: the loader runs again when the texture is next needed.
     void LetGo();
+    /// Whether the device has a copy and has taken all of it.
+    bool IsOnDevice() const { return _deviceCopy && _deviceCopy->IsComplete(); }
 
 private:
     /// The loader's image, with its levels if it needs them.
     static Changes Prepare(Image image, Filter filter);
 
-    bool HasChanges() const { return !_changes.whole.pixels.empty() || !_changes.patches.empty(); }
+    bool HasChanges() const {
+        return (_changes.whole && !_changes.whole->pixels.empty()) || !_changes.patches.empty();
+    }
 
     Filter _filter;
     /// The loader that made the pixels, unless they have been replaced since.
     Loader _source;
     Loader _loader;
     std::future<Changes> _loading;
+    std::shared_future<std::shared_ptr<const Image>> _decoded;
     Changes _changes;
     std::unique_ptr<DeviceCopy> _deviceCopy;
 };

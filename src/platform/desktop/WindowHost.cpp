@@ -261,6 +261,8 @@ void RunInWindow(const LaunchOptions& options, const std::function<void(Engine&)
         window.emplace(std::string(Application::ProductName), options.width, options.height,
                        GlWindow::Mode::Shown);
         graphics.emplace(window->KeepsPixels());
+        // Meanwhile the first scene's pages are still decoding, which the first frame waits for.
+        graphics->WarmPrograms();
     } catch (...) {
         // A game that has not started yet never does; one that has ends with the engine.
         screenKnown = {};

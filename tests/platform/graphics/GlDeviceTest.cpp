@@ -161,10 +161,80 @@ TEST_F(GlDeviceTest, LetsGoOfWhatHasLongBeenFarAndLoadsItAgainWhenItComesNear) {
     EXPECT_THAT(At(50, 50), IsAbout(Red));
 }
 
+TEST_F(GlDeviceTest, APageArrivesInStepsAndDrawsAsOneTakenAtOnce) {
+    // Big enough for a step that makes its room, three that fill its largest level and one for the rest.
+    Image page{2000, 1500};
+    page.pixels.resize(size_t{2000} * 1500 * 4);
+    for (size_t i = 0; i < page.pixels.size(); ++i)
+        page.pixels[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+    // Smaller than painted, which reads the smaller levels, and texel for pixel, which reads only the
+    // largest.
+    const Rect small = WholeUv, large{{0.5f, 0.5f}, {0.55f, 0.5f + 1 / 15.0f}};
+    const auto drawn = [&](Texture& texture, const Rect& uv) {
+        list.Add(Whole, uv, {}, White, {&texture});
+        Draw();
+        return frame.pixels;
+    };
+    Texture atOnce(page);
+    const std::vector<uint8_t> expectedSmall = drawn(atOnce, small), expectedLarge = drawn(atOnce, large);
+
+    const auto load = [&] { return page; };
+    Texture stepped(load), shownMidway(load), shownLarge(load);
+    const auto drawNone = [&] {
+        for (Texture* texture : {&stepped, &shownMidway, &shownLarge})
+            list.Add(Whole, WholeUv, {.origin = {Side + Side / 4, 0}}, White, {texture});
+        Draw();
+    };
+    drawNone();
+    // The device decodes two at a time.
+    shownLarge.LoadAhead();
+    while (!stepped.IsLoaded() || !shownMidway.IsLoaded() || !shownLarge.IsLoaded())
+        std::this_thread::yield();
+    for (int step = 1; step <= 5; ++step) {
+        EXPECT_FALSE(stepped.IsOnDevice()) << "step " << step;
+        drawNone();
+        EXPECT_TRUE(stepped.OnDevice()) << "step " << step;
+        EXPECT_FALSE(shownMidway.OnDevice()) << "a frame takes one step of one page";
+    }
+    EXPECT_TRUE(stepped.IsOnDevice());
+    drawNone();
+    EXPECT_TRUE(shownMidway.OnDevice());
+    EXPECT_FALSE(shownMidway.IsOnDevice());
+
+    // One that is shown is taken whole, or as much of it as is read.
+    for (Texture* texture : {&stepped, &shownMidway}) {
+        EXPECT_TRUE(drawn(*texture, small) == expectedSmall);
+        EXPECT_TRUE(texture->IsOnDevice());
+        EXPECT_TRUE(drawn(*texture, large) == expectedLarge);
+    }
+    EXPECT_TRUE(drawn(shownLarge, large) == expectedLarge);
+    EXPECT_FALSE(shownLarge.IsOnDevice()) << "the smaller levels wait for a frame of their own";
+    EXPECT_TRUE(drawn(shownLarge, large) == expectedLarge);
+    EXPECT_TRUE(shownLarge.IsOnDevice());
+    EXPECT_TRUE(drawn(shownLarge, small) == expectedSmall);
+}
+
 TEST_F(GlDeviceTest, AFrameWaitsForTheTexturesThatItShows) {
     Texture shown([] { return Filled(Green); });
     Draw(shown);
     EXPECT_THAT(At(50, 50), IsAbout(Green));
+}
+
+TEST_F(GlDeviceTest, BuildingTheProgramsAheadChangesNothingThatIsDrawnAfter) {
+    Texture page(Painted(Side, [](int x, int y) { return x < 50 && y < 50 ? Red : Blue.WithAlpha(0.5f); }));
+    Texture video(Filled(Green), Texture::Filter::Linear);
+    const auto drawAll = [&] {
+        // Blended and not, with the page drawn smaller than painted and the video larger.
+        list.Add(Whole, WholeUv, {}, White, {&page});
+        list.Add(Rect{{0, 0}, {40, 40}}, WholeUv, {}, White, {.texture = &page, .opaque = true});
+        list.Add(Rect{{60, 60}, {100, 100}}, WholeUv, {}, White, {&video});
+        list.Add(Rect{{40, 0}, {60, 100}}, {}, {}, Red.WithAlpha(0.5f), {});
+        Draw();
+        return frame.pixels;
+    };
+    const std::vector<uint8_t> before = drawAll();
+    device.WarmPrograms();
+    EXPECT_TRUE(drawAll() == before);
 }
 
 TEST_F(GlDeviceTest, BlendsAddsAndClips) {
@@ -359,7 +429,9 @@ TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefo
             if (covered)
                 EXPECT_THAT(At(x, y), IsAbout(Red)) << x << ", " << y;
             else
-                ASSERT_TRUE(std::equal(&frame.pixels[at], &frame.pixels[at + 4], &alone.pixels[at]))
+                ASSERT_TRUE(std::equal(frame.pixels.begin() + static_cast<long>(at),
+                                       frame.pixels.begin() + static_cast<long>(at + 4),
+                                       alone.pixels.begin() + static_cast<long>(at)))
                     << x << ", " << y;
         }
 

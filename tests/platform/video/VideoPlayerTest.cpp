@@ -42,7 +42,8 @@ struct VideoPlayerTest : MediaWorld {
         player->Draw(list);
         if (list.Batches().empty())
             return '-';
-        const auto pixels = list.Batches()[0].texture->TakeChanges().whole.pixels;
+        const auto whole = list.Batches()[0].texture->TakeChanges().whole;
+        const std::vector<uint8_t> pixels = whole ? whole->pixels : std::vector<uint8_t>();
         return pixels.empty() ? '=' : "rgb"[std::max_element(&pixels[0], &pixels[3]) - &pixels[0]];
     }
 

@@ -21,6 +21,9 @@ constexpr size_t MostQuadsInACall = 65536 / 4;
 constexpr std::array<GLushort, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 constexpr size_t BytesPerPixel = 4;
 constexpr int PagesDecodedAtOnce = 2;
+/// What a frame takes of a page that arrives in steps. On a software renderer filling them takes some
+/// 0.1 ms a MiB, and making room for them, which is a step of its own for a large page, some 0.7 ms.
+constexpr size_t BytesInAStep = 4 << 20;
 /// Pixels from this size up are mapped for themselves and given back when freed. Kept in the heap, a
 /// scene's pages, levels and video frames leave holes there that the next scene's cannot fill.
 constexpr int SmallestMappedBlock = 256 << 10;
@@ -45,28 +48,47 @@ struct GlTexture : Texture::DeviceCopy {
             glDeleteTextures(1, &name);
     }
 
-    void Upload(const Image& image, std::span<const Image> levels) {
-        ++version;
+    bool IsComplete() const override { return !arriving; }
+
+    /// Gives every level its room, if the image's size is new, and says how many bytes that took. Asked
+    /// for a full chain at once, the renderer keeps the levels together rather than joining them up in the
+    /// first frame that draws them. It clears the room, which takes longer than filling it.
+    size_t Size(const Image& image) {
         const Vec2 newSize(image.width, image.height);
-        const bool resized = newSize != size;
+        if (newSize == size)
+            return 0;
+        ++version;
         size = newSize;
-        // Given the first level while no others are read, the software renderer makes room for that level
-        // alone, and copies it into room for them all when they are first read, holding the page twice.
-        const bool whole = resized && !levels.empty();
-        if (whole)
+        size_t bytes = 0;
+        if (mipmapped)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        for (int level = 0; level <= std::ssize(levels); ++level) {
-            const Image& pixels = level == 0 ? image : levels[static_cast<size_t>(level - 1)];
-            if (resized)
-                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, pixels.pixels.data());
-            else
-                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA,
-                                GL_UNSIGNED_BYTE, pixels.pixels.data());
+        for (int level = 0, width = image.width, height = image.height;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            bytes += static_cast<size_t>(width) * static_cast<size_t>(height) * BytesPerPixel;
+            if (!mipmapped || (width == 1 && height == 1))
+                break;
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
         }
-        if (whole)
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                            readsSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        if (mipmapped && !readsSmallerLevels)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return bytes;
+    }
+
+    /// Rows of the largest level, from the top.
+    void Upload(const Image& image, int firstRow, int rows) {
+        ++version;
+        if (rows > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data() +
+                                static_cast<size_t>(firstRow) * image.width * BytesPerPixel);
+    }
+
+    void Upload(std::span<const Image> levels) {
+        ++version;
+        for (int level = 1; const Image& pixels : levels)
+            glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, pixels.width, pixels.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, pixels.pixels.data());
     }
 
     void Upload(int x, int y, const Image& image) {
@@ -85,6 +107,9 @@ struct GlTexture : Texture::DeviceCopy {
     }
 
     Lifetime context;
+    /// An image being taken in steps, and how many of its rows are on the device so far.
+    std::shared_ptr<const Image> arriving;
+    int rowsArrived = 0;
     GLuint name = 0;
     Vec2 size{0, 0};
     bool mipmapped;
@@ -94,6 +119,18 @@ struct GlTexture : Texture::DeviceCopy {
     uint64_t version = 0;
     static inline uint64_t made = 0;
 };
+
+/// The device's copy of the texture, made if need be, and bound.
+GlTexture& CopyOf(Texture& texture, const Owner& device) {
+    auto* copy = static_cast<GlTexture*>(texture.OnDevice().get());
+    if (!copy || copy->context != device.Life()) {
+        auto made = std::make_unique<GlTexture>(device, texture.GetFilter());
+        copy = made.get();
+        texture.OnDevice() = std::move(made);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy->name);
+    return *copy;
+}
 
 void Enable(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -207,6 +244,50 @@ GlDevice::GlDevice(bool keepsFrames) : _programs(std::make_unique<GlPrograms>())
     glDisable(GL_DITHER);
 }
 
+void GlDevice::WarmPrograms() {
+    // Each texture is read once across a pixel and once squeezed into it, which reads its smaller levels.
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    _width = std::max(1, viewport[2]);
+    _height = std::max(1, viewport[3]);
+    const Rect view{{0, 0}, {static_cast<float>(_width), static_cast<float>(_height)}};
+    const auto quad = [](float uvSide) {
+        const PackedColor unseen{Color{0, 0, 0, 0}};
+        return Quad{Vertex{{0, 0}, {0, 0}, unseen}, Vertex{{1, 0}, {uvSide, 0}, unseen},
+                    Vertex{{1, 1}, {uvSide, uvSide}, unseen}, Vertex{{0, 1}, {0, uvSide}, unseen}};
+    };
+    const std::array<Quad, 2> quads{quad(0.1f), quad(1)};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quads), quads.data(), GL_STREAM_DRAW);
+
+    // The renderer tells sides of a power of two from others. Pages have levels and sides of any length;
+    // video has no levels, nor has the glyph atlas, whose sides are a power of two.
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (const auto& [filter, side] : {std::pair{Texture::Filter::Mipmapped, 3},
+                                       {Texture::Filter::Linear, 3},
+                                       {Texture::Filter::Linear, 4}})
+        textures.push_back(std::make_unique<Texture>(
+            Image{side, side, std::vector<uint8_t>(static_cast<size_t>(side * side) * BytesPerPixel)},
+            filter));
+    for (const bool blended : {true, false}) {
+        DrawWhole({.texture = nullptr, .blended = blended, .view = view, .visible = view, .quadCount = 1},
+                  quads);
+        for (const auto& texture : textures)
+            for (size_t first = 0; first < quads.size(); ++first)
+                DrawWhole({.texture = texture.get(),
+                           .blended = blended,
+                           .view = view,
+                           .visible = view,
+                           .firstQuad = first,
+                           .quadCount = 1},
+                          std::span(quads).subspan(first, 1));
+    }
+    glFinish();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // What was on the screen has gone.
+    _damage.Forget();
+}
+
 GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
@@ -239,21 +320,15 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
     _damage.Begin(_width, _height, background);
     _prepared.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        Prepared& prepared = _prepared.emplace_back();
         // Each texture's changes are taken first, for what a batch shows decides what changes on the screen.
-        prepared.textureSize = batch.texture ? Bind(*batch.texture) : Vec2(1);
+        const auto quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
+        Prepared& prepared = _prepared.emplace_back(Prepare(batch, quads));
         // A texture with no pixels yet, such as a video before its first frame, draws nothing.
         if (prepared.textureSize.x == 0)
             continue;
-        const auto quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
         const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
-        auto* copy = batch.texture ? static_cast<GlTexture*>(batch.texture->OnDevice().get()) : nullptr;
-        prepared.copy = copy;
-        prepared.readsSmallerLevels =
-            copy && copy->mipmapped &&
-            MostTexelsPerPixel(quads, prepared.textureSize, pixelsPerUnit) > MostTexelsPerPixelOfOneLevel;
-        prepared.clip = ClipOf(batch);
-        const uint64_t paint = PaintOf(batch, copy, prepared.readsSmallerLevels);
+        const uint64_t paint =
+            PaintOf(batch, static_cast<const GlTexture*>(prepared.copy), prepared.readsSmallerLevels);
         for (const Quad& quad : quads) {
             const PixelBox box = PixelsOf(quad, batch.view.min, pixelsPerUnit).Within(prepared.clip);
             prepared.bounds = prepared.bounds.United(box);
@@ -261,6 +336,21 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
         }
     }
     return _damage.Finish();
+}
+
+GlDevice::Prepared GlDevice::Prepare(const DrawList::Batch& batch, std::span<const Quad> quads) {
+    Prepared prepared;
+    prepared.textureSize = batch.texture ? BindToDraw(*batch.texture, batch, quads) : Vec2(1);
+    if (prepared.textureSize.x == 0)
+        return prepared;
+    auto* copy = batch.texture ? static_cast<GlTexture*>(batch.texture->OnDevice().get()) : nullptr;
+    const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
+    prepared.copy = copy;
+    prepared.readsSmallerLevels =
+        copy && copy->mipmapped &&
+        MostTexelsPerPixel(quads, prepared.textureSize, pixelsPerUnit) > MostTexelsPerPixelOfOneLevel;
+    prepared.clip = ClipOf(batch);
+    return prepared;
 }
 
 void GlDevice::DrawBox(const DrawList& list, const PixelBox& box) {
@@ -276,19 +366,60 @@ void GlDevice::DrawBox(const DrawList& list, const PixelBox& box) {
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
-    // A few are decoded at a time, off this thread, and one that is ready is taken in a frame that has
-    // taken no other, so that none takes long and a scene is ready by the time that the load screen lifts.
-    // One that waits to be taken counts against the few, for its pixels take as much room as they will on the
-    // device.
-    if (const auto ready = std::ranges::find_if(expected, &Texture::IsLoaded);
-        ready != expected.end() && !_uploaded)
-        Bind(**ready);
+    // A few are decoded at a time, off this thread, and a frame that has uploaded nothing else takes one
+    // step of one that is ready, so that none takes long and a scene is ready by the time that the load
+    // screen lifts. One that waits to be taken counts against the few, for its pixels take as much room as
+    // they will on the device.
+    if (!_uploaded) {
+        // One that has begun to arrive goes on, unless it waits for its smaller levels.
+        const auto arriving = [](Texture* texture) {
+            const auto* copy = static_cast<const GlTexture*>(texture->OnDevice().get());
+            return copy && copy->arriving && copy->arriving == texture->Decoded() ? copy : nullptr;
+        };
+        const auto goesOn = [&](Texture* texture) {
+            const GlTexture* copy = arriving(texture);
+            return copy && (copy->rowsArrived < copy->arriving->height || texture->IsLoaded());
+        };
+        const auto ready = [&](Texture* texture) {
+            return !arriving(texture) && (texture->IsLoaded() || texture->Decoded());
+        };
+        if (const auto begun = std::ranges::find_if(expected, goesOn); begun != expected.end())
+            TakeStep(**begun);
+        else if (const auto next = std::ranges::find_if(expected, ready); next != expected.end())
+            TakeStep(**next);
+    }
     auto held = std::ranges::count_if(expected, &Texture::IsLoadingAhead);
     for (Texture* texture : expected)
         if (held < PagesDecodedAtOnce && texture->IsLoading() && !texture->IsLoadingAhead()) {
             texture->LoadAhead();
             ++held;
         }
+}
+
+void GlDevice::TakeStep(Texture& texture) {
+    const std::shared_ptr<const Image> decoded = texture.Decoded();
+    if (!decoded)
+        return static_cast<void>(Bind(texture));
+    GlTexture& copy = CopyOf(texture, _context);
+    _uploaded = true;
+    if (copy.arriving != decoded) {
+        copy.arriving = decoded;
+        copy.rowsArrived = 0;
+        // Room for a large page is a step of its own.
+        if (copy.Size(*decoded) > BytesInAStep / 4)
+            return;
+    }
+    const size_t rowBytes = static_cast<size_t>(decoded->width) * BytesPerPixel;
+    const int rows = std::min(decoded->height - copy.rowsArrived,
+                              static_cast<int>(std::max<size_t>(1, BytesInAStep / rowBytes)));
+    copy.Upload(*decoded, copy.rowsArrived, rows);
+    copy.rowsArrived += rows;
+    // The smaller levels, a third as large again, are a step of their own unless there is room for them.
+    const size_t taken = static_cast<size_t>(rows) * rowBytes;
+    const size_t levelBytes = copy.mipmapped ? decoded->pixels.size() / 3 : 0;
+    if (copy.rowsArrived == decoded->height && texture.IsLoaded() &&
+        (rows == 0 || taken + levelBytes <= BytesInAStep))
+        Bind(texture);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box) {
@@ -308,6 +439,11 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared,
     }
 }
 
+void GlDevice::DrawWhole(const DrawList::Batch& batch, std::span<const Quad> quads) {
+    if (const Prepared prepared = Prepare(batch, quads); prepared.textureSize.x != 0)
+        DrawBatch(batch, prepared, Screen());
+}
+
 PixelBox GlDevice::ClipOf(const DrawList::Batch& batch) const {
     if (batch.visible == batch.view)
         return Screen();
@@ -324,27 +460,54 @@ void GlDevice::Scissor(const PixelBox& box) const {
         glScissor(box.left, box.bottom, std::max(0, box.right - box.left), std::max(0, box.top - box.bottom));
 }
 
-Vec2 GlDevice::Bind(Texture& texture) {
-    auto* copy = static_cast<GlTexture*>(texture.OnDevice().get());
-    if (!copy || copy->context != _context.Life()) {
-        auto made = std::make_unique<GlTexture>(_context, texture.GetFilter());
-        copy = made.get();
-        texture.OnDevice() = std::move(made);
+Vec2 GlDevice::BindToDraw(Texture& texture, const DrawList::Batch& batch, std::span<const Quad> quads) {
+    // A page drawn no smaller than its largest level reads that level alone, so that is all that it waits
+    // for; its smaller levels follow in a later frame.
+    const std::shared_ptr<const Image> decoded =
+        texture.GetFilter() == Texture::Filter::Mipmapped ? texture.AwaitDecoded() : nullptr;
+    if (!decoded)
+        return Bind(texture);
+    const Vec2 size(decoded->width, decoded->height);
+    const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
+    if (MostTexelsPerPixel(quads, size, pixelsPerUnit) > MostTexelsPerPixelOfOneLevel)
+        return Bind(texture);
+    GlTexture& copy = CopyOf(texture, _context);
+    if (copy.arriving != decoded) {
+        copy.arriving = decoded;
+        copy.rowsArrived = 0;
+        copy.Size(*decoded);
     }
-    glBindTexture(GL_TEXTURE_2D, copy->name);
+    if (copy.rowsArrived < decoded->height) {
+        copy.Upload(*decoded, copy.rowsArrived, decoded->height - copy.rowsArrived);
+        copy.rowsArrived = decoded->height;
+        _uploaded = true;
+    } else if (!_uploaded && texture.IsLoaded()) {
+        return Bind(texture);
+    }
+    return copy.size;
+}
 
+Vec2 GlDevice::Bind(Texture& texture) {
+    GlTexture& copy = CopyOf(texture, _context);
     const Texture::Changes changes = texture.TakeChanges();
-    const bool replaced = !changes.whole.pixels.empty();
-    if (replaced)
-        copy->Upload(changes.whole, changes.levels);
+    const bool replaced = changes.whole && !changes.whole->pixels.empty();
+    if (replaced) {
+        // What has arrived in steps is not taken again.
+        const int rowsArrived = changes.whole == copy.arriving ? copy.rowsArrived : 0;
+        copy.Size(*changes.whole);
+        copy.Upload(*changes.whole, rowsArrived, changes.whole->height - rowsArrived);
+        copy.Upload(changes.levels);
+    }
+    copy.arriving.reset();
+    copy.rowsArrived = 0;
     _uploaded |= replaced;
     for (const Texture::Patch& patch : changes.patches)
-        copy->Upload(patch.x, patch.y, patch.image);
+        copy.Upload(patch.x, patch.y, patch.image);
     // Only levels that came without the image are made here, which costs the frame a shader of their own.
     const bool levelsMissing = !changes.patches.empty() || (replaced && changes.levels.empty());
     if (levelsMissing && texture.GetFilter() == Texture::Filter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
-    return copy->size;
+    return copy.size;
 }
 
 Image GlDevice::ReadFrame() {

@@ -21,6 +21,10 @@ public:
     explicit GlDevice(bool keepsFrames = false);
     ~GlDevice() override;
 
+    /// A software renderer builds each program anew for each mix of blending and sampling that it is first
+    /// drawn with, which takes that frame some 4 ms. This builds those that the game draws with, some 35 ms
+    /// in all, and is for a moment when no frame waits. It leaves the frame cleared to black.
+    void WarmPrograms();
     void Draw(const DrawList& list, int width, int height) override;
     Image ReadFrame() override;
 
@@ -40,13 +44,22 @@ private:
 
     std::span<const PixelBox> FindDamage(const DrawList& list);
     void DrawBox(const DrawList& list, const PixelBox& box);
+    /// Binds the batch's texture, taking what it needs of its pixels, and finds how to draw it.
+    Prepared Prepare(const DrawList::Batch& batch, std::span<const Quad> quads);
     void DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box);
+    /// Draws a batch over the whole screen, however little has changed.
+    void DrawWhole(const DrawList::Batch& batch, std::span<const Quad> quads);
     void LoadExpected(std::span<Texture* const> expected);
     PixelBox ClipOf(const DrawList::Batch& batch) const;
     PixelBox Screen() const { return {0, 0, _width, _height}; }
     void Scissor(const PixelBox& box) const;
+    /// Takes what a frame may of a texture that is ready, or part ready: rows of its largest level, then
+    /// its smaller ones.
+    void TakeStep(Texture& texture);
     /// Gives the texture's size in texels.
     Vec2 Bind(Texture& texture);
+    /// Binds as much of the texture as the batch reads, or all of it.
+    Vec2 BindToDraw(Texture& texture, const DrawList::Batch& batch, std::span<const Quad> quads);
 
     std::unique_ptr<GlPrograms> _programs;
     unsigned _vertexBuffer = 0;
