@@ -17,6 +17,8 @@ constexpr const char* OffscreenDriver = "offscreen";
 }
 
 /// Asks that a swap keep the pixels of the frame, which EGL lets a window promise; GLX has no such promise.
+/// SDL makes a window through EGL on Wayland, and on X11 when SDL_VIDEO_X11_FORCE_EGL=1: that window is made
+/// faster, but the game's first picture comes some 10 ms later, so X11 keeps to GLX.
 bool KeepPixelsOnSwap() {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
@@ -31,7 +33,6 @@ bool KeepPixelsOnSwap() {
 } // namespace
 
 GlWindow::Video::Video(Mode mode) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (mode == Mode::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
