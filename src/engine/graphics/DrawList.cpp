@@ -106,6 +106,7 @@ void DrawList::Reset(Color background) {
     _batchBounds.clear();
     _batchShown.clear();
     _ordered.clear();
+    _origins.clear();
     _covers.clear();
     _isOrdered = true;
     _expected.clear();
@@ -266,12 +267,16 @@ void DrawList::Order() const {
         first += batch.quadCount;
     }
     _ordered.resize(_pieces.size());
+    _origins.resize(_pieces.size());
     std::vector<size_t> next(_batches.size());
     for (size_t batch = 0; batch < _batches.size(); ++batch)
         next[batch] = _batches[batch].firstQuad;
     for (size_t quad = 0, piece = 0; quad < _quads.size(); ++quad)
-        for (size_t i = 0; i < piecesOfQuad[quad]; ++i)
-            _ordered[next[_batchOfQuad[quad]]++] = _pieces[piece++];
+        for (size_t i = 0; i < piecesOfQuad[quad]; ++i) {
+            const size_t at = next[_batchOfQuad[quad]]++;
+            _ordered[at] = _pieces[piece++];
+            _origins[at] = {static_cast<uint32_t>(quad), i == 0};
+        }
     _isOrdered = true;
 }
 

@@ -96,6 +96,18 @@ public:
         Order();
         return _ordered;
     }
+    /// Where each of Quads() comes from: the quad as it was added, of which it is what no solid quad drawn
+    /// later hides, and whether it is the first such piece of it.
+    struct Origin {
+        uint32_t quad = 0;
+        bool first = true;
+    };
+    std::span<const Origin> Origins() const {
+        Order();
+        return _origins;
+    }
+    /// A quad as it was added, as Origins() names it.
+    const Quad& Added(uint32_t quad) const { return _quads[quad]; }
     /// Textures that the device has not got and will soon need: those behind the load screen, say.
     std::span<Texture* const> Expected() const { return _expected; }
     /// Since Finish: textures on the device that have been far for a while. Their pixels can go, to be
@@ -132,6 +144,7 @@ private:
     };
     std::vector<Cover> _covers;
     mutable std::vector<Quad> _ordered;
+    mutable std::vector<Origin> _origins;
     mutable std::vector<Quad> _pieces;
     mutable bool _isOrdered = true;
     std::vector<Texture*> _expected;

@@ -79,7 +79,6 @@ public:
     }
 
     void Run(IGraphicsDevice& graphics) {
-        SDL_GL_SetSwapInterval(1);
         auto last = Moment::now();
         double lag = Clock::Step;
         while (!_application.IsQuitting()) {

@@ -411,6 +411,37 @@ TEST_F(GlDeviceTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
     EXPECT_EQ(device.ReadFrame().pixels[0], 0);
 }
 
+TEST_F(GlDeviceTest, ASolidQuadMovingOverAPictureDrawsAgainOnlyWhereItWasAndIs) {
+    ASSERT_TRUE(window.KeepsPixels());
+    Texture texture(Painted(32, [](int x, int y) { return Color{x / 31.0f, y / 31.0f, 0.5f}; }));
+    const auto frameWithCoverAt = [&](float x) {
+        list.Reset(Black);
+        list.SetView(Rect{{0, 0}, {Side, Side}});
+        list.Add(Whole, WholeUv, {}, White, {.texture = &texture});
+        list.Add(Rect{{x, x}, {x + 30, x + 30}}, {}, {}, Red, {});
+        ASSERT_GT(list.Quads().size(), 2u) << "the picture is drawn in pieces round the cover";
+    };
+    frameWithCoverAt(10);
+    device.Draw(list, Side, Side);
+    // A mark far from the cover, at the top left, stays; the cover's new place is drawn.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, Side - 5, 5, 5);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    frameWithCoverAt(14);
+    device.Draw(list, Side, Side);
+    Image drawn = device.ReadFrame();
+    EXPECT_EQ(drawn.pixels[0], 255) << "the picture was drawn again far from the cover";
+    device.Forget();
+    device.Draw(list, Side, Side);
+    const Image whole = device.ReadFrame();
+    std::fill_n(drawn.pixels.begin(), 4, whole.pixels[0]);
+    for (int y = 0; y < 5; ++y)
+        std::copy_n(whole.pixels.begin() + y * Side * 4, 5 * 4, drawn.pixels.begin() + y * Side * 4);
+    EXPECT_EQ(drawn.pixels, whole.pixels);
+}
+
 TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefore) {
     Texture texture(Painted(32, [](int x, int y) { return Color{x / 31.0f, y / 31.0f, 0.5f}; }));
     const Rect cover{{30, 20}, {80, 70}};

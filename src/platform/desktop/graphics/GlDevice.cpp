@@ -329,10 +329,18 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
         const Vec2 pixelsPerUnit = Vec2(_width, _height) / batch.view.Size();
         const uint64_t paint =
             PaintOf(batch, static_cast<const GlTexture*>(prepared.copy), prepared.readsSmallerLevels);
-        for (const Quad& quad : quads) {
-            const PixelBox box = PixelsOf(quad, batch.view.min, pixelsPerUnit).Within(prepared.clip);
-            prepared.bounds = prepared.bounds.United(box);
-            _damage.Add(quad, paint, box);
+        // Where a solid quad drawn later hides part of one, the pieces left of it are drawn; but it changes
+        // the screen only where the whole of it would, for no piece shows what the solid one covers.
+        const auto origins = list.Origins().subspan(batch.firstQuad, batch.quadCount);
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const auto pixelsOf = [&](const Quad& quad) {
+                return PixelsOf(quad, batch.view.min, pixelsPerUnit).Within(prepared.clip);
+            };
+            prepared.bounds = prepared.bounds.United(pixelsOf(quads[i]));
+            if (origins[i].first) {
+                const Quad& whole = list.Added(origins[i].quad);
+                _damage.Add(whole, paint, pixelsOf(whole));
+            }
         }
     }
     return _damage.Finish();

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -28,6 +29,39 @@ bool KeepPixelsOnSwap() {
     EGLint behavior = 0;
     return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behavior) &&
            behavior == EGL_BUFFER_PRESERVED;
+}
+
+bool HasWord(std::string_view words, std::string_view word) {
+    for (size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1))
+        if ((at == 0 || words[at - 1] == ' ') &&
+            (at + word.size() == words.size() || words[at + word.size()] == ' '))
+            return true;
+    return false;
+}
+
+using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+using QueryExtensions = const char* (*)(Display*, int);
+using CurrentDrawable = ::Window (*)();
+
+/// Where a swap does not wait for the display, showing the frame by copying it gives up nothing, and GLX
+/// leaves what is drawn as it was after a copy, unlike after a swap. Returns no copier where the window is
+/// not a GLX one or its GLX cannot copy.
+std::function<void(int, int)> CopierFor(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return {};
+    const auto current = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!current || !query || !copy || current() != info.info.x11.window)
+        return {};
+    const char* extensions = query(info.info.x11.display, DefaultScreen(info.info.x11.display));
+    if (!extensions || !HasWord(extensions, "GLX_MESA_copy_sub_buffer"))
+        return {};
+    Display* display = info.info.x11.display;
+    const ::Window drawable = info.info.x11.window;
+    return [=](int width, int height) { copy(display, drawable, 0, 0, width, height); };
 }
 
 } // namespace
@@ -67,12 +101,19 @@ GlWindow::GlWindow(const std::string& title, int width, int height, Mode mode)
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)
         ThrowNoDisplay();
+    const bool paced = SDL_GL_SetSwapInterval(1) == 0;
+    if (mode == Mode::Shown && !paced)
+        _copier = CopierFor(_window.get());
     // Offscreen, SDL draws into a pixel buffer, which a swap leaves as it is.
-    _keepsPixels = mode == Mode::Offscreen || KeepPixelsOnSwap();
+    _keepsPixels = mode == Mode::Offscreen || _copier || KeepPixelsOnSwap();
 }
 
 void GlWindow::Present() {
-    SDL_GL_SwapWindow(_window.get());
+    if (!_copier)
+        return SDL_GL_SwapWindow(_window.get());
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    _copier(width, height);
 }
 
 void GlWindow::SetShown(bool shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,8 @@ public:
     /// Whether what has been drawn stays from one frame to the next, so that a frame may draw only what
     /// changed.
     bool KeepsPixels() const { return _keepsPixels; }
-    /// Shows the frame that has been drawn.
+    /// Shows the frame that has been drawn: copies it to the screen, where a swap would not wait for the
+    /// display anyway, so that it stays to be drawn over.
     void Present();
     /// Puts the window on the screen or takes it off, and returns when the display has been told.
     void SetShown(bool shown);
@@ -38,6 +40,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     bool _keepsPixels = false;
+    /// Copies the drawn frame of the given size to the screen, in place of a swap.
+    std::function<void(int width, int height)> _copier;
 };
 
 } // namespace wisp
