@@ -183,26 +183,31 @@ TEST_F(BakerTest, PiecesLeaveOutTheClearCornersAndSetApartWhatIsSolid) {
     }
 }
 
-TEST_F(BakerTest, ASkyIsDrawnInBandsThatGoEvenlyFromColourToColour) {
-    Draw("Sky", R"svg(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#0000ff"/>
-        <stop offset=".5" stop-color="#ffffff"/><stop offset="1" stop-color="#ff8000"/></linearGradient></defs>
-        <rect x="-1000" y="-400" width="2000" height="800" fill="url(#sky)"/>)svg");
-    ASSERT_TRUE(Bake()) << _log;
+TEST_F(BakerTest, ASkyOrAVeilOverItIsDrawnInBandsThatGoEvenlyFromColourToColour) {
+    for (const auto& [name, opacity] : {std::pair<std::string, std::string>("Sky", "1"), {"Veil", "0.5"}}) {
+        Draw(name, R"svg(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#0000ff"/>
+            <stop offset=".5" stop-color="#ffffff"/><stop offset="1" stop-color="#ff8000"/></linearGradient></defs>
+            <rect x="-1000" y="-400" width="2000" height="800" fill="url(#sky)" opacity=")svg" +
+                       opacity + R"svg("/>)svg");
+        ASSERT_TRUE(Bake()) << _log;
 
-    const Sprite sky = _library.GetSprite("Sky");
-    EXPECT_TRUE(sky.opaque);
-    ASSERT_TRUE(sky.pieces);
-    EXPECT_LE(sky.pieces->size(), 8u);
-    for (const SpritePiece& piece : *sky.pieces) {
-        ASSERT_TRUE(piece.color);
-        EXPECT_EQ(piece.rect.Width(), sky.rect.Width());
-        // Within a texel of the edges of the band, which the texture reaches across.
-        const float texel = 1 / (PixelsPerUnit * sky.atlasScale);
-        for (const auto& [y, color] : {std::pair(piece.rect.max.y - texel, *piece.color),
-                                       std::pair(piece.rect.min.y + texel, piece.bottomColor)}) {
-            const Pixel pixel = PixelOf(sky, {0, y});
-            for (size_t channel = 0; channel < 4; ++channel)
-                EXPECT_NEAR(pixel[channel], color[channel], 6) << y;
+        const Sprite sky = _library.GetSprite(name);
+        const bool veil = opacity != "1";
+        EXPECT_EQ(sky.opaque, !veil);
+        ASSERT_TRUE(sky.pieces);
+        EXPECT_LE(sky.pieces->size(), 8u);
+        for (const SpritePiece& piece : *sky.pieces) {
+            ASSERT_TRUE(piece.color);
+            EXPECT_EQ(piece.solid, !veil);
+            EXPECT_EQ(piece.rect.Width(), sky.rect.Width());
+            // Within a texel of the edges of the band, which the texture reaches across.
+            const float texel = 1 / (PixelsPerUnit * sky.atlasScale);
+            for (const auto& [y, color] : {std::pair(piece.rect.max.y - texel, *piece.color),
+                                           std::pair(piece.rect.min.y + texel, piece.bottomColor)}) {
+                const Pixel pixel = PixelOf(sky, {0, y});
+                for (size_t channel = 0; channel < 4; ++channel)
+                    EXPECT_NEAR(pixel[channel], color[channel], 6) << opacity << " at " << y;
+            }
         }
     }
 }

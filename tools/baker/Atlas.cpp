@@ -105,9 +105,11 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
     const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
-    const bool opaque = IsOpaque(cutout.image);
-    for (const Piece& piece :
-         opaque ? CutIntoBands(cutout.image) : CutIntoPieces(cutout.image, reach, cell, smallestSolid)) {
+    // A sky, or a veil over one, needs no texture; what else is solid is drawn whole without blending.
+    std::vector<Piece> cut = CutIntoBands(cutout.image);
+    if (cut.empty() && !IsOpaque(cutout.image))
+        cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid);
+    for (const Piece& piece : cut) {
         const Box box = piece.box;
         Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
                    cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom};

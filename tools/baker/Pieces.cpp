@@ -220,7 +220,8 @@ std::vector<Piece> CutIntoBands(const Image& image) {
         int bottom = top;
         while (bottom + 1 < image.height && even(top, bottom + 1))
             ++bottom;
-        bands.push_back({{0, top, image.width, bottom + 1}, true, rows[top], rows[bottom]});
+        const bool solid = rows[top][3] == 255 && rows[bottom][3] == 255;
+        bands.push_back({{0, top, image.width, bottom + 1}, solid, rows[top], rows[bottom]});
         top = bottom + 1;
     }
     return bands;

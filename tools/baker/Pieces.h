@@ -28,8 +28,8 @@ struct Piece {
 /// whole sprite does.
 std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid);
 
-/// For a solid image whose every row is of one colour, as a sky is: bands across it in which the colour
-/// goes evenly from the top to the bottom. Nothing for any other image.
+/// For an image whose every row is of one colour, as a sky or a veil over it is: bands across it in which the
+/// colour goes evenly from the top to the bottom. Nothing for any other image.
 std::vector<Piece> CutIntoBands(const Image& image);
 
 } // namespace wisp
