@@ -55,8 +55,11 @@ private:
 // The measurements, each in a file of its own; main lists them.
 
 void MeasureStart(Bench& bench);
-/// Needs a display: it starts the real game, and watches its window as a player would.
+/// Needs a display: it starts the real game, and watches its window as a player would, beside a bare window
+/// that this program shows when started with BareWindowArgument alone, as ShowBareWindow.
 void MeasureFirstPicture(Bench& bench);
+constexpr std::string_view BareWindowArgument = "--bare-window";
+[[noreturn]] int ShowBareWindow();
 void MeasureScenes(Bench& bench);
 void MeasureLongPlay(Bench& bench);
 void MeasureInstallation(Bench& bench);

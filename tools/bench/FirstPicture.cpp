@@ -1,11 +1,13 @@
 #include "Bench.h"
 #include "Measure.h"
 
+#include <GLES2/gl2.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fmt/core.h>
 
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -30,6 +32,8 @@ constexpr size_t LeastColours = 16;
 constexpr int SampledRows = 9;
 constexpr int SampledEvery = 4;
 constexpr auto Poll = std::chrono::milliseconds(1);
+/// What a bare window shows: a colour that neither a cleared window nor the desktop has.
+constexpr uint8_t BareRed = 0x33, BareGreen = 0x66, BareBlue = 0x99;
 constexpr auto LongestWait = std::chrono::seconds(30);
 
 class XDisplay {
@@ -50,6 +54,24 @@ public:
     /// The top window whose process says it is `process`, if it has made one.
     std::optional<Window> WindowOf(pid_t process) const {
         return WindowOf(process, DefaultRootWindow(_display), XInternAtom(_display, "_NET_WM_PID", False));
+    }
+
+    /// Whether the middle of the window shows the bare window's colour.
+    bool ShowsBareColour(Window window) const {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(_display, window, &attributes) || attributes.map_state != IsViewable)
+            return false;
+        XImage* const pixel = XGetImage(_display, window, attributes.width / 2, attributes.height / 2, 1, 1,
+                                        AllPlanes, ZPixmap);
+        if (!pixel)
+            return false;
+        const unsigned long value = XGetPixel(pixel, 0, 0);
+        XDestroyImage(pixel);
+        const auto channel = [&](unsigned long mask) {
+            return static_cast<uint8_t>((value & mask) >> std::countr_zero(mask));
+        };
+        return channel(pixel->red_mask) == BareRed && channel(pixel->green_mask) == BareGreen &&
+               channel(pixel->blue_mask) == BareBlue;
     }
 
     /// The number of colours in a sample of the window; 0 while it is not on screen.
@@ -102,45 +124,64 @@ private:
     ::Display* _display;
 };
 
-pid_t StartGame(const fs::path& dataFolder) {
-    const std::string game = fs::read_symlink("/proc/self/exe").parent_path() / "wisp";
-    const std::string size = fmt::format("{}x{}", Bench::Width, Bench::Height);
-    const char* const arguments[] = {game.c_str(), "--data-dir", dataFolder.c_str(),
-                                     "--size",     size.c_str(), nullptr};
+pid_t Start(const std::string& program, const std::vector<std::string>& words) {
+    std::vector<const char*> arguments{program.c_str()};
+    for (const std::string& word : words)
+        arguments.push_back(word.c_str());
+    arguments.push_back(nullptr);
     posix_spawn_file_actions_t quietly;
     posix_spawn_file_actions_init(&quietly);
     posix_spawn_file_actions_addopen(&quietly, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quietly, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const int error =
-        posix_spawn(&child, game.c_str(), &quietly, nullptr, const_cast<char* const*>(arguments), environ);
+    const int error = posix_spawn(&child, program.c_str(), &quietly, nullptr,
+                                  const_cast<char* const*>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&quietly);
     if (error != 0)
-        throw std::runtime_error("Cannot start " + game);
+        throw std::runtime_error("Cannot start " + program);
     return child;
 }
 
-/// From starting the game to the first picture of its window that has something in it.
-double MillisecondsToFirstPicture(const XDisplay& display, const fs::path& dataFolder) {
+fs::path ThisFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+/// From starting a program to the first picture of its window that `shows` says is there.
+double MillisecondsToPicture(const XDisplay& display, const std::string& program,
+                             const std::vector<std::string>& words,
+                             const std::function<bool(Window)>& shows) {
     const auto start = Stopwatch::now();
-    const pid_t game = StartGame(dataFolder);
+    const pid_t child = Start(program, words);
     std::optional<Window> window;
     std::optional<double> seen;
     while (!seen && Stopwatch::now() - start < LongestWait) {
-        if (int status = 0; waitpid(game, &status, WNOHANG) == game)
-            throw std::runtime_error("The game ended before it showed anything");
+        if (int status = 0; waitpid(child, &status, WNOHANG) == child)
+            throw std::runtime_error(program + " ended before it showed anything");
         if (!window)
-            window = display.WindowOf(game);
-        if (window && display.ColoursIn(*window) >= LeastColours)
+            window = display.WindowOf(child);
+        if (window && shows(*window))
             seen = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
         else
             std::this_thread::sleep_for(Poll);
     }
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
     if (!seen)
-        throw std::runtime_error("The game's window stays empty");
+        throw std::runtime_error(program + "'s window stays empty");
     return *seen;
+}
+
+/// From starting the game to the first picture of its window that has something in it.
+double MillisecondsToFirstPicture(const XDisplay& display, const fs::path& dataFolder) {
+    const std::string size = fmt::format("{}x{}", Bench::Width, Bench::Height);
+    return MillisecondsToPicture(display, ThisFolder() / "wisp", {"--data-dir", dataFolder, "--size", size},
+                                 [&](Window window) { return display.ColoursIn(window) >= LeastColours; });
+}
+
+/// The same for a program that only makes a window and clears it, as this one does when asked.
+double MillisecondsToBareWindow(const XDisplay& display) {
+    return MillisecondsToPicture(display, ThisFolder() / "wisp-bench", {std::string(BareWindowArgument)},
+                                 [&](Window window) { return display.ShowsBareColour(window); });
 }
 
 } // namespace
@@ -152,18 +193,32 @@ void MeasureFirstPicture(Bench& bench) {
         report.Heading("The first picture needs a display: run the bench under xvfb-run");
         return;
     }
-    std::vector<double> times;
+    // Taken in turn, so that both meet the machine as it is.
+    std::vector<double> times, bareTimes;
     bench.SetWindowShown(false);
-    for (int i = 0; i < Starts; ++i)
+    for (int i = 0; i < Starts; ++i) {
+        bareTimes.push_back(MillisecondsToBareWindow(display));
         times.push_back(MillisecondsToFirstPicture(display, bench.NewFolder()));
+    }
     bench.SetWindowShown(true);
 
-    const double windowMs = bench.GetFloors().firstFrameMs;
+    const double windowMs = Percentile(bareTimes, 0.5);
     report.Heading(fmt::format("The game's window from outside, {} new players", Starts));
+    report.Add({"a bare window's first frame, median", windowMs, "ms"});
     report.Add({"to the first picture, median", Percentile(times, 0.5), "ms",
                 MostBareWindowsInTheMiddle * windowMs, windowMs});
     report.Add(
         {"to the first picture, slowest", Percentile(times, 1), "ms", MostBareWindows * windowMs, windowMs});
+}
+
+[[noreturn]] int ShowBareWindow() {
+    GlWindow window("Wisp bench", Bench::Width, Bench::Height, GlWindow::Mode::Shown);
+    glClearColor(BareRed / 255.0f, BareGreen / 255.0f, BareBlue / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.Present();
+    // Until it is watched no more.
+    while (true)
+        pause();
 }
 
 } // namespace wisp

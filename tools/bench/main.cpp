@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         {"size", MeasureInstallation},
         {"sprites", MeasureTweenedSprites}};
 
+    if (argc == 2 && argv[1] == BareWindowArgument)
+        ShowBareWindow();
     std::set<std::string_view> chosen(argv + 1, argv + argc);
     const bool inWindow = chosen.erase("--window");
     const bool all = chosen.empty();
