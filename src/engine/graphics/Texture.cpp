@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <utility>
 
 namespace wisp {
@@ -147,6 +148,9 @@ void Texture::LoadAhead() {
         decoded.set_value(changes.whole);
         if (filter == Filter::Mipmapped)
             changes.levels = SmallerLevels(*changes.whole);
+        // The decoder's working memory lies in this thread's own part of the heap, which no other thread
+        // fills; given back here, it costs no frame.
+        malloc_trim(0);
         return changes;
     });
 }
