@@ -148,8 +148,8 @@ void Texture::LoadAhead() {
         decoded.set_value(changes.whole);
         if (filter == Filter::Mipmapped)
             changes.levels = SmallerLevels(*changes.whole);
-        // The decoder's working memory lies in this thread's own part of the heap, which no other thread
-        // fills; given back here, it costs no frame.
+        // The decoder's working memory, freed now, would stay resident in the heap of this thread, which
+        // later threads take over; given back here, it costs no frame.
         malloc_trim(0);
         return changes;
     });
