@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <utility>
 
 namespace wisp {
@@ -147,6 +148,9 @@ void Texture::LoadAhead() {
         decoded.set_value(changes.whole);
         if (filter == Filter::Mipmapped)
             changes.levels = SmallerLevels(*changes.whole);
+        // The decoder's working memory, freed now, would stay resident in the heap of this thread, which
+        // later threads take over; given back here, it costs no frame.
+        malloc_trim(0);
         return changes;
     });
 }
