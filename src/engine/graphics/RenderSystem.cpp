@@ -36,8 +36,26 @@ const DrawList& RenderSystem::BuildFrame() {
             }
         }
     }
+    // After all that shows now, which the device then takes first.
+    std::erase_if(_soon, [](const Handle<Object>& object) { return !object || object->IsActive(); });
+    for (const Object* object : _soon)
+        ExpectAll(*object);
     _list.Finish();
     return _list;
+}
+
+void RenderSystem::ShowSoon(Object& object) {
+    if (std::ranges::find(_soon, &object, [](const Handle<Object>& soon) { return soon.Get(); }) ==
+        _soon.end())
+        _soon.emplace_back(&object);
+}
+
+void RenderSystem::ExpectAll(const Object& object) {
+    for (const auto& component : object.Components())
+        if (component->IsEnabled() && KindOf(*component) == Kind::Renderer)
+            static_cast<const Renderer&>(*component).Expect(_list);
+    for (const auto& child : object.Children())
+        ExpectAll(*child);
 }
 
 void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip, float opacity) {

@@ -26,6 +26,8 @@ public:
 
     /// Must not change the game: a run goes the same whether or not it is drawn.
     virtual void Draw(DrawList& list) = 0;
+    /// Names to the list the pictures that it would draw with, so that they load ahead of being shown.
+    virtual void Expect(DrawList&) const {}
 
 private:
     Color _color;

@@ -111,6 +111,10 @@ void SpriteRenderer::Draw(DrawList& list) {
     DrawWith(list, color * tint, atRest ? nullptr : &effect);
 }
 
+void SpriteRenderer::Expect(DrawList& list) const {
+    list.Expect(_sprite.texture.get());
+}
+
 void SpriteRenderer::DrawWith(DrawList& list, Color color, const Effect* effect) const {
     const Affine toWorld = GetTransform().ToWorld() * Flip();
     const PackedColor packed = _additive ? PackedColor::Additive(color) : color;

@@ -37,6 +37,7 @@ public:
 
     Rect LocalBounds() const override { return Flip().Bounds(SizedRect()); }
     void Draw(DrawList& list) override;
+    void Expect(DrawList& list) const override;
 
 private:
     Affine Flip() const { return {{_flipX ? -1 : 1, 0}, {0, _flipY ? -1 : 1}}; }

@@ -19,6 +19,8 @@ public:
     /// The last window stays in sight while the next scene loads.
     void End();
     bool WasShowed() const { return _wasShowed; }
+    /// What it switches on to show.
+    Object& Root() const { return *_root; }
 
 protected:
     virtual void Hide() {}

@@ -1,6 +1,7 @@
 #include "services/logo/LogoController.h"
 
 #include "engine/core/Core.h"
+#include "engine/graphics/RenderSystem.h"
 #include "framework/scenes/LevelChanger.h"
 #include "services/logo/AbstractLogoWindow.h"
 
@@ -12,7 +13,7 @@ WISP_COMPONENT(LogoController);
 WISP_COMPONENT(LogoCompleteLoader);
 
 void LogoController::Describe(Fields& fields) {
-    fields.Required("windows", _windows);
+    fields.Required("windows", _windows).Injected(_renderSystem);
 }
 
 void LogoController::ShowNextWindow() {
@@ -22,7 +23,11 @@ void LogoController::ShowNextWindow() {
         return CompleteLogo();
     _currentWindow = *next;
     _currentWindow->OnEnd.Subscribe(this, &LogoController::OnWindowEnd);
-    _currentWindow->Show(std::none_of(next + 1, _windows.end(), isDue));
+    const auto after = std::find_if(next + 1, _windows.end(), isDue);
+    _currentWindow->Show(after == _windows.end());
+    // Its pictures would otherwise all arrive in the frame that first shows it.
+    if (after != _windows.end())
+        _renderSystem->ShowSoon((*after)->Root());
 }
 
 void LogoController::OnWindowEnd() {

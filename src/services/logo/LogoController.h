@@ -8,6 +8,7 @@ namespace wisp {
 
 class AbstractLogoWindow;
 class LevelChanger;
+class RenderSystem;
 
 /// Shows each of its windows that needs to show, once and in the order listed.
 class LogoController : public Component, public ILogoController {
@@ -21,6 +22,7 @@ public:
 private:
     void OnWindowEnd();
 
+    RenderSystem* _renderSystem = nullptr;
     std::vector<Handle<AbstractLogoWindow>> _windows;
     Handle<AbstractLogoWindow> _currentWindow;
 };

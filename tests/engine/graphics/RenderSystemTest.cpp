@@ -1,3 +1,4 @@
+#include "engine/graphics/RenderSystem.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
@@ -76,6 +77,30 @@ TEST_F(RenderSystemTest, ExpectsTheTexturesOfWhatIsOutOfSight) {
     sprite.GetTransform().SetLocalX(15);
     atlas->OnDevice() = std::make_unique<Texture::DeviceCopy>();
     EXPECT_TRUE(Frame().Expected().empty());
+}
+
+TEST_F(RenderSystemTest, ExpectsWhatShowsSoonUntilItShows) {
+    const auto later = std::make_shared<Texture>(Image{});
+    Object& hidden = Make(R"({"active": false, "children": [{}]})");
+    hidden.Children()[0]->Add<SpriteRenderer>(Sprite{.texture = later, .rect = {{0, 0}, {1, 1}}});
+    AddSprite({.texture = atlas, .rect = {{50, 0}, {51, 1}}}).SetEnabled(false);
+    EXPECT_TRUE(Frame().Expected().empty());
+
+    stage.Get<RenderSystem>().ShowSoon(hidden);
+    EXPECT_THAT(Frame().Expected(), ElementsAre(later.get())) << "inactive, and below the object";
+    hidden.SetActive(true);
+    ASSERT_EQ(Frame().Batches().size(), 1u);
+    EXPECT_EQ(Frame().Batches()[0].texture, later.get());
+    hidden.SetActive(false);
+    EXPECT_TRUE(Frame().Expected().empty()) << "shown once";
+
+    Object& gone = Make(R"({"active": false})");
+    gone.Add<SpriteRenderer>(Sprite{.texture = later, .rect = {{0, 0}, {1, 1}}});
+    stage.Get<RenderSystem>().ShowSoon(gone);
+    EXPECT_EQ(Frame().Expected().size(), 1u);
+    gone.Destroy();
+    stage.Step();
+    EXPECT_TRUE(Frame().Expected().empty()) << "destroyed";
 }
 
 TEST_F(RenderSystemTest, ClipsNestAndFollowTheirMasks) {

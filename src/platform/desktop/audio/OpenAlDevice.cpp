@@ -56,9 +56,18 @@ public:
     explicit DecodedStream(std::unique_ptr<IAudioStream> stream) : _stream(std::move(stream)) {}
 
     /// Decodes one more piece, unless the sound has ended. A loop's start follows its end in the same
-    /// piece, so there is no seam.
-    bool DecodeOne(bool loop) {
-        const std::lock_guard decoding(_streamMutex);
+    /// piece, so there is no seam. Where another thread is decoding the sound, and `mayTakeTheirs`, the
+    /// next piece that it makes will do: it takes the lock again for each piece that it wants, and waiting
+    /// for the lock could mean waiting for all of them.
+    bool DecodeOne(bool loop, bool mayTakeTheirs = false) {
+        std::unique_lock decoding(_streamMutex, std::defer_lock);
+        if (!mayTakeTheirs)
+            decoding.lock();
+        while (!decoding.owns_lock() && !decoding.try_lock()) {
+            if (ReadyCount() > 0)
+                return true;
+            std::this_thread::yield();
+        }
         if (_drained && !loop)
             return false;
         Piece piece(FramesPerBuffer);
@@ -204,8 +213,8 @@ public:
             auto piece = _stream->TakeReady();
             if (!piece) {
                 // The decoding thread is behind, as it is when a sound starts: the frame decodes one piece
-                // itself, which lasts far longer than a frame.
-                if (decodedHere || !_stream->DecodeOne(controls.loop))
+                // itself, or takes the thread's next one, which lasts far longer than a frame.
+                if (decodedHere || !_stream->DecodeOne(controls.loop, true))
                     break;
                 decodedHere = true;
                 piece = _stream->TakeReady();
