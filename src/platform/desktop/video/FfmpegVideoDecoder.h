@@ -2,8 +2,6 @@
 
 #include "engine/video/IVideoDecoder.h"
 
-#include <mutex>
-
 namespace wisp {
 
 class Ffmpeg;
@@ -13,11 +11,9 @@ class Ffmpeg;
 class FfmpegVideoDecoder : public IVideoDecoder {
 public:
     std::unique_ptr<IVideo> Open(const std::filesystem::path& file) override;
-    std::shared_ptr<const void> KeepReady() override;
+    std::shared_ptr<const void> KeepReady() override { return _av.lock(); }
 
 private:
-    /// Files may be opened on several threads at once.
-    std::mutex _loading;
     std::weak_ptr<const Ffmpeg> _av;
 };
 
