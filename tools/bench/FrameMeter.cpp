@@ -11,6 +11,7 @@
 #include "framework/scenes/LoadscreenManager.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace wisp {
 namespace {
@@ -57,6 +58,12 @@ void FrameMeter::Step(Engine& engine) {
         if (measured && !uploads && !covered)
             scene.drawingsMs.push_back(drawingMs);
         Raise(scene.memoryMiB, ResidentMebibytes());
+    }
+    // The game shows a frame each 60th of a second, and a load screen stays for so many of them while the
+    // scene's pages decode on other threads; faster, the bench would lift it before they could be ready.
+    if (covered) {
+        std::this_thread::sleep_until(_lastCovered + std::chrono::duration<double>(Clock::Step));
+        _lastCovered = std::chrono::steady_clock::now();
     }
     Raise(scene.drawCalls, static_cast<double>(list->Batches().size()));
     if (!sceneBefore || covered) {

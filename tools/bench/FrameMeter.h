@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ private:
     Driver& _driver;
     std::map<std::string, Figures> _scenes;
     long _frame = 0;
+    std::chrono::steady_clock::time_point _lastCovered;
 };
 
 } // namespace wisp
