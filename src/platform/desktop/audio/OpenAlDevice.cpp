@@ -43,6 +43,10 @@ private:
 namespace {
 
 constexpr size_t FramesPerBuffer = AudioRate / 10;
+/// What a frame decodes itself when the decoding thread is behind, as it is when a sound starts: enough to
+/// play until the frames after it queue what the thread decodes meanwhile. Decoding a whole buffer took a
+/// frame that started a sound up to a millisecond.
+constexpr size_t FramesDecodedInAFrame = AudioRate / 20;
 /// A second of sound is queued ahead, which outlasts the longest frame: a scene load.
 constexpr size_t BufferCount = 10;
 
@@ -55,13 +59,13 @@ public:
 
     explicit DecodedStream(std::unique_ptr<IAudioStream> stream) : _stream(std::move(stream)) {}
 
-    /// Decodes one more piece, unless the sound has ended. A loop's start follows its end in the same
-    /// piece, so there is no seam.
-    bool DecodeOne(bool loop) {
+    /// Decodes one more piece of up to so many frames, unless the sound has ended. A loop's start follows
+    /// its end in the same piece, so there is no seam.
+    bool DecodeOne(bool loop, size_t frames = FramesPerBuffer) {
         const std::lock_guard decoding(_streamMutex);
         if (_drained && !loop)
             return false;
-        Piece piece(FramesPerBuffer);
+        Piece piece(frames);
         size_t filled = 0;
         while (filled < piece.size()) {
             size_t count = _stream->Read(std::span(piece).subspan(filled));
@@ -203,9 +207,9 @@ public:
         while (!_idleBuffers.empty()) {
             auto piece = _stream->TakeReady();
             if (!piece) {
-                // The decoding thread is behind, as it is when a sound starts: the frame decodes one piece
-                // itself, which lasts far longer than a frame.
-                if (decodedHere || !_stream->DecodeOne(controls.loop))
+                // The decoding thread is behind, as it is when a sound starts: the frame decodes a short
+                // piece itself.
+                if (decodedHere || !_stream->DecodeOne(controls.loop, FramesDecodedInAFrame))
                     break;
                 decodedHere = true;
                 piece = _stream->TakeReady();
