@@ -43,10 +43,11 @@ private:
 namespace {
 
 constexpr size_t FramesPerBuffer = AudioRate / 10;
-/// What a frame decodes itself when the decoding thread is behind, as it is when a sound starts: enough to
-/// play until the frames after it queue what the thread decodes meanwhile. Decoding a whole buffer took a
-/// frame that started a sound up to a millisecond.
-constexpr size_t FramesDecodedInAFrame = AudioRate / 20;
+/// What a frame decodes itself for a voice that has nothing queued, as when a sound starts: enough to play
+/// for two frames and more, until a later one queues what the decoding thread decodes meanwhile, and two
+/// whole packets of 20 ms, as the clips are made. Decoding a whole buffer took a frame that started a sound
+/// up to a millisecond.
+constexpr size_t FramesToStart = AudioRate / 25;
 /// A second of sound is queued ahead, which outlasts the longest frame: a scene load.
 constexpr size_t BufferCount = 10;
 
@@ -207,9 +208,10 @@ public:
         while (!_idleBuffers.empty()) {
             auto piece = _stream->TakeReady();
             if (!piece) {
-                // The decoding thread is behind, as it is when a sound starts: the frame decodes a short
-                // piece itself.
-                if (decodedHere || !_stream->DecodeOne(controls.loop, FramesDecodedInAFrame))
+                // The decoding thread is behind, as it is when a sound starts: the frame decodes one piece
+                // itself, a whole one unless nothing is queued, so that a second stays queued ahead.
+                const size_t frames = _idleBuffers.size() == BufferCount ? FramesToStart : FramesPerBuffer;
+                if (decodedHere || !_stream->DecodeOne(controls.loop, frames))
                     break;
                 decodedHere = true;
                 piece = _stream->TakeReady();
