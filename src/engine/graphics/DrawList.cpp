@@ -134,6 +134,16 @@ void DrawList::Expect(Texture* texture, const Rect& bounds) {
         _far.push_back(texture);
 }
 
+bool DrawList::OutOfSight(Texture* texture, const Rect& bounds) {
+    // Only what lies clearly outside, so that rounding cannot drop a quad that Add would keep.
+    const Rect reach{bounds.min - CoverTolerance, bounds.max + CoverTolerance};
+    if (reach.max.x > _visible.min.x && _visible.max.x > reach.min.x && reach.max.y > _visible.min.y &&
+        _visible.max.y > reach.min.y)
+        return false;
+    Expect(texture, bounds);
+    return true;
+}
+
 void DrawList::Finish() {
     std::unordered_map<const Texture*, int> framesFar;
     _unneeded.clear();

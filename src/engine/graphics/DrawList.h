@@ -81,6 +81,9 @@ public:
     /// As Expect, for something that covers these bounds in the world; where they lie far from the view, the
     /// texture is not expected but noted as far.
     void Expect(Texture* texture, const Rect& bounds);
+    /// Whether something that covers these bounds in the world would be dropped as out of sight, in which
+    /// case its texture is noted as by Expect. What covers them can then be left out.
+    bool OutOfSight(Texture* texture, const Rect& bounds);
     /// Once everything has been added: counts how many frames in a row each texture has been far, and
     /// nowhere nearer.
     void Finish();

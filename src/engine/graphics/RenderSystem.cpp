@@ -61,6 +61,12 @@ void RenderSystem::ExpectAll(const Object& object) {
 void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip, float opacity) {
     if (!object.IsActive())
         return;
+    // Objects and components lie all over the heap, and after a frame has been drawn few of them are
+    // cached: asking for the next ones ahead lets their loads overlap rather than wait one by one.
+    for (const auto& child : object.Children())
+        __builtin_prefetch(&child->Children());
+    for (const auto& component : object.Components())
+        __builtin_prefetch(component.get());
     std::optional<Rect> clipOfChildren = clip;
     const size_t firstItem = _items.size();
     for (const auto& component : object.Components()) {

@@ -119,16 +119,24 @@ void SpriteRenderer::DrawWith(DrawList& list, Color color, const Effect* effect)
     const Affine toWorld = GetTransform().ToWorld() * Flip();
     const PackedColor packed = _additive ? PackedColor::Additive(color) : color;
     const Paint paint{_sprite.texture.get(), _sprite.opaque, effect};
+    const bool sliced = _size && _sprite.slice != Borders{};
+    const bool outlined = !sliced && effect && effect->outlineWidth > 0;
+    const Vec2 margin =
+        outlined ? effect->outlineWidth / (_sprite.rect.Size() * PixelsPerUnit * _sprite.atlasScale)
+                 : Vec2(0);
+    const Rect rect = Grown(SizedRect(), margin);
+    // Most of a street lies out of sight at any moment; its quads, a piece at a time, would all be dropped.
+    if (list.OutOfSight(paint.texture, toWorld.Bounds(rect)))
+        return;
 
-    if (_size && _sprite.slice != Borders{}) {
-        AddSliced(list, _sprite, SizedRect(), toWorld, packed, paint);
-    } else if (effect && effect->outlineWidth > 0) {
-        const Vec2 margin = effect->outlineWidth / (_sprite.rect.Size() * PixelsPerUnit * _sprite.atlasScale);
-        list.Add(Grown(SizedRect(), margin), Grown(_sprite.uv, margin), toWorld, packed, paint);
+    if (sliced) {
+        AddSliced(list, _sprite, rect, toWorld, packed, paint);
+    } else if (outlined) {
+        list.Add(rect, Grown(_sprite.uv, margin), toWorld, packed, paint);
     } else if (_sprite.pieces) {
-        AddPieces(list, _sprite, SizedRect(), toWorld, packed, paint);
+        AddPieces(list, _sprite, rect, toWorld, packed, paint);
     } else {
-        list.Add(SizedRect(), _sprite.uv, toWorld, packed, paint);
+        list.Add(rect, _sprite.uv, toWorld, packed, paint);
     }
 }
 

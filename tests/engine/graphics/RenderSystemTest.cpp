@@ -50,6 +50,19 @@ TEST_F(RenderSystemTest, LeavesOutWhatCannotBeSeen) {
     EXPECT_THAT(DrawnXs(), ElementsAre(testing::FloatEq(10.4f)));
 }
 
+TEST_F(RenderSystemTest, ASpriteAtTheEdgeOfTheViewKeepsThePiecesThatShow) {
+    const auto halves = std::make_shared<const std::vector<SpritePiece>>(
+        std::vector<SpritePiece>{{.rect = {{0, 0}, {0.5f, 1}}}, {.rect = {{0.5f, 0}, {1, 1}}}});
+    auto& sprite = AddSprite({.texture = atlas, .rect = {{0, 0}, {1, 1}}, .pieces = halves});
+    // By where the sprite's left edge is: the view ends at 10. Its texture is near all the while.
+    for (const auto& [left, pieces] :
+         {std::pair(9.25f, 2u), {9.75f, 1u}, {9.9995f, 1u}, {10.0005f, 0u}, {12.0f, 0u}}) {
+        sprite.GetTransform().SetLocalX(left);
+        EXPECT_EQ(Frame().Quads().size(), pieces) << left;
+        EXPECT_EQ(Frame().Expected().size(), 1u) << left;
+    }
+}
+
 TEST_F(RenderSystemTest, OnlyASolidCoverSavesTheClearAndAllBehindIt) {
     Make(R"({"z": 1, "components": {"RectRenderer": {}}})");
     Object& cover = Make(R"({"components": {"RectRenderer": {"size": [20, 10]}}})");

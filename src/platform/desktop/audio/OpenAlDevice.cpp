@@ -43,6 +43,11 @@ private:
 namespace {
 
 constexpr size_t FramesPerBuffer = AudioRate / 10;
+/// What a frame decodes itself for a voice that has nothing queued, as when a sound starts: enough to play
+/// for two frames and more, until a later one queues what the decoding thread decodes meanwhile, and two
+/// whole packets of 20 ms, as the clips are made. Decoding a whole buffer took a frame that started a sound
+/// up to a millisecond.
+constexpr size_t FramesToStart = AudioRate / 25;
 /// A second of sound is queued ahead, which outlasts the longest frame: a scene load.
 constexpr size_t BufferCount = 10;
 
@@ -55,11 +60,11 @@ public:
 
     explicit DecodedStream(std::unique_ptr<IAudioStream> stream) : _stream(std::move(stream)) {}
 
-    /// Decodes one more piece, unless the sound has ended. A loop's start follows its end in the same
-    /// piece, so there is no seam. Where another thread is decoding the sound, and `mayTakeTheirs`, the
-    /// next piece that it makes will do: it takes the lock again for each piece that it wants, and waiting
-    /// for the lock could mean waiting for all of them.
-    bool DecodeOne(bool loop, bool mayTakeTheirs = false) {
+    /// Decodes one more piece of up to so many frames, unless the sound has ended. A loop's start follows
+    /// its end in the same piece, so there is no seam. Where another thread is decoding the sound, and
+    /// `mayTakeTheirs`, the next piece that it makes will do: it takes the lock again for each piece that it
+    /// wants, and waiting for the lock could mean waiting for all of them.
+    bool DecodeOne(bool loop, size_t frames = FramesPerBuffer, bool mayTakeTheirs = false) {
         std::unique_lock decoding(_streamMutex, std::defer_lock);
         if (!mayTakeTheirs)
             decoding.lock();
@@ -70,7 +75,7 @@ public:
         }
         if (_drained && !loop)
             return false;
-        Piece piece(FramesPerBuffer);
+        Piece piece(frames);
         size_t filled = 0;
         while (filled < piece.size()) {
             size_t count = _stream->Read(std::span(piece).subspan(filled));
@@ -213,8 +218,10 @@ public:
             auto piece = _stream->TakeReady();
             if (!piece) {
                 // The decoding thread is behind, as it is when a sound starts: the frame decodes one piece
-                // itself, or takes the thread's next one, which lasts far longer than a frame.
-                if (decodedHere || !_stream->DecodeOne(controls.loop, true))
+                // itself, a whole one unless nothing is queued, so that a second stays queued ahead, or
+                // takes the thread's next one, which lasts far longer than a frame.
+                const size_t frames = _idleBuffers.size() == BufferCount ? FramesToStart : FramesPerBuffer;
+                if (decodedHere || !_stream->DecodeOne(controls.loop, frames, true))
                     break;
                 decodedHere = true;
                 piece = _stream->TakeReady();
