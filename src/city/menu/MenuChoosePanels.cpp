@@ -135,6 +135,12 @@ void MenuChooseVideoPanel::OnLoseFocus() {
         _videoPlayer->Rest();
 }
 
+void MenuChooseVideoPanel::OnApproach() {
+    // Opening the preview's file would otherwise hold up the frame in which the page takes the focus.
+    if (_videoPlayer)
+        _videoPlayer->OpenAhead();
+}
+
 void MenuChooseVideoPanel::OnEntered() {
     const Callback<> select{this, [this] { _menuRoot->SelectLocation(LocationId()); }};
     if (!IsOpenedByAds() || _monetizationController->MonetizationType() != MonetizationType::CustomPriority2)

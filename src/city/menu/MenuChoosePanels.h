@@ -31,6 +31,8 @@ public:
     virtual void Refresh() {}
     virtual void OnFocus(bool force);
     virtual void OnLoseFocus() { _isAvailable = false; }
+    /// The scroll is on its way to this page, which has the focus once it arrives.
+    virtual void OnApproach() {}
     void StartScroll();
 
 protected:
@@ -68,6 +70,7 @@ public:
     void Refresh() override;
     void OnFocus(bool force) override;
     void OnLoseFocus() override;
+    void OnApproach() override;
 
 private:
     void OnFirstFrame() override;

@@ -112,6 +112,8 @@ void MenuChooseScroll::LayOut() {
 
 Tween MenuChooseScroll::MoveToPos(int newPos, float time, Callback<> callback) {
     _currentID = std::clamp(newPos, 0, LastPage());
+    if (static_cast<size_t>(_currentID) < _panels.size())
+        _panels[static_cast<size_t>(_currentID)]->OnApproach();
     _tween.Kill();
     _tween = MoveLocalXTo(*_content, PageX(_currentID), time).Ease(_moveModel).OnComplete([this, callback] {
         callback();

@@ -9,6 +9,7 @@
 #include "engine/video/IVideoDecoder.h"
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -90,19 +91,35 @@ private:
 
 } // namespace
 
+/// A file just opened, with its first picture.
+struct VideoPlayer::Opened {
+    std::unique_ptr<IVideo> video;
+    Image first;
+
+    static Opened Open(IVideoDecoder& decoder, const std::filesystem::path& file) {
+        std::unique_ptr<IVideo> video = decoder.Open(file);
+        Image first = video->PictureAt(0).value();
+        return {std::move(video), std::move(first)};
+    }
+};
+
+struct VideoPlayer::Opening {
+    std::future<Opened> opened;
+};
+
 /// What exists only while a file is prepared. At rest its picture stays, and the decoder is closed.
 struct VideoPlayer::Session {
-    /// The first picture is decoded at once, to find out whether the file can be played at all.
-    explicit Session(std::unique_ptr<IVideo> opened)
-        : video(std::move(opened)), facts(video->GetFacts()),
-          texture(video->PictureAt(0).value(), Texture::Filter::Linear),
+    /// The first picture is decoded with the opening, to find out whether the file can be played at all.
+    explicit Session(Opened opened)
+        : video(std::move(opened.video)), facts(video->GetFacts()),
+          texture(std::move(opened.first), Texture::Filter::Linear),
           ahead(std::make_unique<PictureAhead>(*video)) {}
 
-    void Reopen(std::unique_ptr<IVideo> opened) {
+    void Reopen(Opened opened) {
         ahead.reset();
-        video = std::move(opened);
+        video = std::move(opened.video);
         facts = video->GetFacts();
-        texture.Update(video->PictureAt(0).value());
+        texture.Update(std::move(opened.first));
         ahead = std::make_unique<PictureAhead>(*video);
         frozen = false;
     }
@@ -186,6 +203,13 @@ void VideoPlayer::Prepare() {
     _preparing = !_session || (!_session->video && !_resting);
 }
 
+void VideoPlayer::OpenAhead() {
+    if (!_decoder || _opening || _file.empty() || (_session && _session->video))
+        return;
+    _opening = std::make_unique<Opening>(std::async(
+        std::launch::async, [decoder = _decoder, file = _file] { return Opened::Open(*decoder, file); }));
+}
+
 void VideoPlayer::Play() {
     _resting = false;
     Prepare();
@@ -203,11 +227,13 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Rest() {
     Pause();
     _resting = true;
+    _opening.reset();
     if (_session)
         _session->Rest();
 }
 
 void VideoPlayer::Stop() {
+    _opening.reset();
     _session.reset();
     _preparing = false;
     _playing = false;
@@ -237,10 +263,12 @@ void VideoPlayer::Open() {
     try {
         if (!_decoder)
             throw VideoError(fmt::format("Cannot play {}: the device has no video decoder", _file.string()));
+        const std::unique_ptr<Opening> ahead = std::move(_opening);
+        Opened opened = ahead ? ahead->opened.get() : Opened::Open(*_decoder, _file);
         if (_session)
-            _session->Reopen(_decoder->Open(_file));
+            _session->Reopen(std::move(opened));
         else
-            _session = std::make_unique<Session>(_decoder->Open(_file));
+            _session = std::make_unique<Session>(std::move(opened));
         if (!_decoderReady)
             _decoderReady = _decoder->KeepReady();
     } catch (const VideoError& error) {

@@ -41,6 +41,9 @@ public:
 
     /// Opens the file by the next frame; its first picture shows from then on.
     void Prepare();
+    /// Begins to open the file on a thread of its own, so that the frame that opens it, after a Prepare or
+    /// a Play, waits for little. Nothing else changes: what is opened shows from that frame as before.
+    void OpenAhead();
     /// Prepares if need be. Goes on from a pause, or from the start once the video has ended.
     void Play();
     void Pause();
@@ -61,6 +64,8 @@ public:
 
 private:
     struct Session;
+    struct Opened;
+    struct Opening;
 
     void OnInjected() override;
     void OnActivate() override;
@@ -87,6 +92,7 @@ private:
 
     std::filesystem::path _file;
     std::unique_ptr<Session> _session;
+    std::unique_ptr<Opening> _opening;
     Task _following;
     bool _preparing = false;
     bool _playing = false;

@@ -108,6 +108,31 @@ TEST_F(VideoPlayerTest, AtRestItKeepsItsPictureInSilenceAndPlaysAgainFromTheStar
     EXPECT_EQ(events, "prepared prepared prepared ");
 }
 
+TEST_F(VideoPlayerTest, OpenedAheadItChangesNothingUntilItPlaysAsIfOpenedThen) {
+    player->Play();
+    Run(1.5f);
+    EXPECT_EQ(Draw(), 'g');
+    player->Rest();
+    player->OpenAhead();
+    Run(0.5f);
+    EXPECT_EQ(events, "prepared ");
+    EXPECT_EQ(Draw(), '=');
+    player->Play();
+    EXPECT_FALSE(Run(0.5f).IsSilent());
+    EXPECT_EQ(Draw(), 'r');
+    EXPECT_EQ(events, "prepared prepared ");
+
+    const LogCapture log;
+    player->SetFile(FixtureFolder() / "media/tone.opus");
+    player->OpenAhead();
+    Run(0.5f);
+    EXPECT_EQ(events, "prepared prepared ");
+    player->Play();
+    Run(0.1f);
+    EXPECT_THAT(events, testing::HasSubstr("tone.opus"));
+    EXPECT_FALSE(player->IsPlaying());
+}
+
 TEST_F(VideoPlayerTest, ALoopReportsEachPassAndItsListenerMayDestroyIt) {
     player->SetLoop(true);
     player->Play();

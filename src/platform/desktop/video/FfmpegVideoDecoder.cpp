@@ -159,14 +159,21 @@ private:
 } // namespace
 
 std::unique_ptr<IVideo> FfmpegVideoDecoder::Open(const fs::path& file) {
-    std::shared_ptr<const Ffmpeg> av = _av.lock();
+    std::shared_ptr<const Ffmpeg> av;
     try {
+        const std::lock_guard lock(_loading);
+        av = _av.lock();
         if (!av)
             _av = av = std::make_shared<const Ffmpeg>();
     } catch (const std::runtime_error& error) {
         throw VideoError(fmt::format("Cannot play {}: {}", file.string(), error.what()));
     }
     return std::make_unique<Mp4Video>(av, file);
+}
+
+std::shared_ptr<const void> FfmpegVideoDecoder::KeepReady() {
+    const std::lock_guard lock(_loading);
+    return _av.lock();
 }
 
 } // namespace wisp

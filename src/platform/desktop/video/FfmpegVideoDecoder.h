@@ -2,6 +2,8 @@
 
 #include "engine/video/IVideoDecoder.h"
 
+#include <mutex>
+
 namespace wisp {
 
 class Ffmpeg;
@@ -11,9 +13,11 @@ class Ffmpeg;
 class FfmpegVideoDecoder : public IVideoDecoder {
 public:
     std::unique_ptr<IVideo> Open(const std::filesystem::path& file) override;
-    std::shared_ptr<const void> KeepReady() override { return _av.lock(); }
+    std::shared_ptr<const void> KeepReady() override;
 
 private:
+    /// Files may be opened on several threads at once.
+    std::mutex _loading;
     std::weak_ptr<const Ffmpeg> _av;
 };
 
