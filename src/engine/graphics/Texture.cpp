@@ -107,10 +107,12 @@ std::vector<Image> SmallerLevels(const Image& image, const std::function<void(in
 }
 
 struct Texture::Arrival {
-    /// Until the device holds all the rows, or the changes are wanted whole, or not at all.
-    void AwaitRows(int rows) {
+    /// Until the device holds all the rows, or the changes are wanted whole, or not at all. Says whether
+    /// they are still wanted.
+    bool AwaitRows(int rows) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return rowsOnDevice >= rows || released; });
+        return !abandoned;
     }
 
     int RowsOnDevice() {
@@ -126,10 +128,11 @@ struct Texture::Arrival {
         changed.notify_all();
     }
 
-    void Release() {
+    void Release(bool wanted) {
         {
             const std::scoped_lock lock(mutex);
             released = true;
+            abandoned = !wanted;
         }
         changed.notify_all();
     }
@@ -138,6 +141,7 @@ struct Texture::Arrival {
     std::condition_variable changed;
     int rowsOnDevice = 0;
     bool released = false;
+    bool abandoned = false;
 };
 
 Texture::Texture(Image image, Filter filter)
@@ -149,12 +153,12 @@ Texture::Texture(Loader loader, Filter filter)
 Texture::~Texture() {
     // A load ahead may be waiting for the device, and its end is waited for.
     if (_arrival)
-        _arrival->Release();
+        _arrival->Release(false);
 }
 
 void Texture::Update(Image image) {
     if (const auto arrival = std::exchange(_arrival, nullptr))
-        arrival->Release();
+        arrival->Release(false);
     _source = nullptr;
     _loader = nullptr;
     _loading = {};
@@ -164,7 +168,7 @@ void Texture::Update(Image image) {
 
 void Texture::Update(Loader loader) {
     if (const auto arrival = std::exchange(_arrival, nullptr))
-        arrival->Release();
+        arrival->Release(false);
     _source = loader;
     _loader = std::move(loader);
     _loading = {};
@@ -200,7 +204,7 @@ Texture::Changes Texture::TakeChanges() {
     if (_loading.valid()) {
         _decoded = {};
         if (const auto arrival = std::exchange(_arrival, nullptr))
-            arrival->Release();
+            arrival->Release(true);
         keepPatches(_loading.get());
     } else if (_loader) {
         keepPatches(Prepare(std::exchange(_loader, nullptr)(), _filter));
@@ -233,8 +237,10 @@ void Texture::LoadAhead() {
             changes.levels = SmallerLevels(whole);
         } else if (filter == Filter::Mipmapped) {
             // Made now, the levels would lie beside the image and the device's room for it. Made once the
-            // device holds the image, they read rows that can go as soon as they are read.
-            arrival->AwaitRows(whole.height);
+            // device holds the image, they read rows that can go as soon as they are read. Those that
+            // nobody will take are not made, for the texture that goes or changes waits for them.
+            if (!arrival->AwaitRows(whole.height))
+                return changes;
             size_t givenBack = 0;
             const size_t rowBytes = whole.pixels.size() / static_cast<size_t>(std::max(1, whole.height));
             changes.levels = SmallerLevels(whole, [&](int rowsRead) {
