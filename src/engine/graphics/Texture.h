@@ -49,6 +49,7 @@ public:
     explicit Texture(Image image, Filter filter = Filter::Mipmapped);
     /// The loader runs when the texture is first drawn, so a run that never draws decodes nothing.
     explicit Texture(Loader loader, Filter filter = Filter::Mipmapped);
+    ~Texture();
 
     /// Replaces all the pixels; the size may change.
     void Update(Image image);
@@ -73,6 +74,11 @@ public:
     std::shared_ptr<const Image> Decoded() const;
     /// As `Decoded`, waiting for the decoding if it has begun.
     std::shared_ptr<const Image> AwaitDecoded() const { return _decoded.valid() ? _decoded.get() : nullptr; }
+    /// Says that the device holds the rows of the decoded image above `rows` and will not read them again.
+    /// A large image's smaller levels are made once the device holds all its rows, or the changes are
+    /// taken, and the rows that it holds are given back as the levels have read them, so that the image is
+    /// not held twice.
+    void Arrived(int rows);
     std::unique_ptr<DeviceCopy>& OnDevice() { return _deviceCopy; }
     /// Whether its pixels came from a loader alone, which can run again.
     bool CanLetGo() const { return _source && _deviceCopy && !IsLoading() && !HasChanges(); }
@@ -82,6 +88,8 @@ public:
     bool IsOnDevice() const { return _deviceCopy && _deviceCopy->IsComplete(); }
 
 private:
+    struct Arrival;
+
     /// The loader's image, with its levels if it needs them.
     static Changes Prepare(Image image, Filter filter);
 
@@ -95,6 +103,8 @@ private:
     Loader _loader;
     std::future<Changes> _loading;
     std::shared_future<std::shared_ptr<const Image>> _decoded;
+    /// Shared with the load ahead, which may wait on it.
+    std::shared_ptr<Arrival> _arrival;
     Changes _changes;
     std::unique_ptr<DeviceCopy> _deviceCopy;
 };
@@ -102,7 +112,7 @@ private:
 /// The levels below an image, down to a single pixel, as a software renderer makes them: each pixel of a
 /// level is the last level read bilinearly at its centre, which for an even side is the mean of two.
 /// Made where the image is decoded, they cost the frame nothing, and the renderer compiles no shader
-/// for them.
-std::vector<Image> SmallerLevels(const Image& image);
+/// for them. `read`, if given, learns as they are made that the image's rows above a row are read no more.
+std::vector<Image> SmallerLevels(const Image& image, const std::function<void(int rows)>& read = {});
 
 } // namespace wisp

@@ -12,7 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-using Arguments = std::vector<const char*>;
+using CommandLine = std::vector<const char*>;
 
 struct AppSettingsTest : testing::Test {
     AppSettingsTest() {
@@ -21,7 +21,7 @@ struct AppSettingsTest : testing::Test {
             "name": {"default": "shipped"}, "net": {"default": "on", "choices": ["on", "off"]} })");
     }
 
-    AppSettings Launch(Arguments arguments) const {
+    AppSettings Launch(CommandLine arguments) const {
         arguments.insert(arguments.begin(), {"--data-dir", folder.Path().c_str()});
         return {Resources({folder.Path()}), LaunchOptions::Parse(arguments, LaunchOptions::Program::Game)};
     }
@@ -41,7 +41,7 @@ TEST_F(AppSettingsTest, TheCommandLineBeatsTheDataFolderWhichBeatsTheShippedFile
 }
 
 TEST_F(AppSettingsTest, ABadOptionOrSettingIsExplained) {
-    const std::pair<Arguments, const char*> cases[] = {
+    const std::pair<CommandLine, const char*> cases[] = {
         {{"--fast"}, "unknown option \"--fast\""},
         {{"--seed", "1"}, "unknown option \"--seed\""},
         {{"--size"}, "--size needs a value"},
@@ -67,7 +67,7 @@ TEST_F(AppSettingsTest, ABadOptionOrSettingIsExplained) {
 TEST(LaunchOptions, ReadsSizeAndSeedAndDefaultsToTheUsersDataFolder) {
     setenv("XDG_DATA_HOME", "/somewhere", 1);
     const auto options =
-        LaunchOptions::Parse(Arguments{"--size", "800x600", "--seed", "7"}, LaunchOptions::Program::Drive);
+        LaunchOptions::Parse(CommandLine{"--size", "800x600", "--seed", "7"}, LaunchOptions::Program::Drive);
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(std::pair(options.width, options.height), std::pair(800, 600));
     EXPECT_EQ(options.seed, 7u);

@@ -188,20 +188,27 @@ TEST_F(GlDeviceTest, APageArrivesInStepsAndDrawsAsOneTakenAtOnce) {
     drawNone();
     // The device decodes two at a time.
     shownLarge.LoadAhead();
-    while (!stepped.IsLoaded() || !shownMidway.IsLoaded() || !shownLarge.IsLoaded())
+    while (!stepped.Decoded() || !shownMidway.Decoded() || !shownLarge.Decoded())
         std::this_thread::yield();
-    for (int step = 1; step <= 5; ++step) {
+    for (int step = 1; step <= 4; ++step) {
         EXPECT_FALSE(stepped.IsOnDevice()) << "step " << step;
         drawNone();
         EXPECT_TRUE(stepped.OnDevice()) << "step " << step;
         EXPECT_FALSE(shownMidway.OnDevice()) << "a frame takes one step of one page";
     }
-    EXPECT_TRUE(stepped.IsOnDevice());
+    // Its smaller levels are made once it has all arrived, and taken in a frame of their own; meanwhile no
+    // other page begins.
+    while (!stepped.IsOnDevice()) {
+        drawNone();
+        EXPECT_FALSE(shownMidway.OnDevice());
+    }
     drawNone();
     EXPECT_TRUE(shownMidway.OnDevice());
+    drawNone();
     EXPECT_FALSE(shownMidway.IsOnDevice());
 
-    // One that is shown is taken whole, or as much of it as is read.
+    // One that is shown is taken whole, or as much of it as is read: rows that have arrived may have been
+    // given back, and the others stay.
     for (Texture* texture : {&stepped, &shownMidway}) {
         EXPECT_TRUE(drawn(*texture, small) == expectedSmall);
         EXPECT_TRUE(texture->IsOnDevice());
@@ -209,6 +216,8 @@ TEST_F(GlDeviceTest, APageArrivesInStepsAndDrawsAsOneTakenAtOnce) {
     }
     EXPECT_TRUE(drawn(shownLarge, large) == expectedLarge);
     EXPECT_FALSE(shownLarge.IsOnDevice()) << "the smaller levels wait for a frame of their own";
+    while (!shownLarge.IsLoaded())
+        std::this_thread::yield();
     EXPECT_TRUE(drawn(shownLarge, large) == expectedLarge);
     EXPECT_TRUE(shownLarge.IsOnDevice());
     EXPECT_TRUE(drawn(shownLarge, small) == expectedSmall);

@@ -391,9 +391,13 @@ void GlDevice::LoadExpected(std::span<Texture* const> expected) {
         const auto ready = [&](Texture* texture) {
             return !arriving(texture) && (texture->IsLoaded() || texture->Decoded());
         };
+        // While one that has arrived waits for its smaller levels, its largest is still being given back, so
+        // no other begins to take room beside it. Asked first, for the levels may be made meanwhile.
+        const bool waits = std::ranges::any_of(
+            expected, [&](Texture* texture) { return arriving(texture) && !goesOn(texture); });
         if (const auto begun = std::ranges::find_if(expected, goesOn); begun != expected.end())
             TakeStep(**begun);
-        else if (const auto next = std::ranges::find_if(expected, ready); next != expected.end())
+        else if (const auto next = std::ranges::find_if(expected, ready); !waits && next != expected.end())
             TakeStep(**next);
     }
     auto held = std::ranges::count_if(expected, &Texture::IsLoadingAhead);
@@ -422,6 +426,7 @@ void GlDevice::TakeStep(Texture& texture) {
                               static_cast<int>(std::max<size_t>(1, BytesInAStep / rowBytes)));
     copy.Upload(*decoded, copy.rowsArrived, rows);
     copy.rowsArrived += rows;
+    texture.Arrived(copy.rowsArrived);
     // The smaller levels, a third as large again, are a step of their own unless there is room for them.
     const size_t taken = static_cast<size_t>(rows) * rowBytes;
     const size_t levelBytes = copy.mipmapped ? decoded->pixels.size() / 3 : 0;
@@ -488,6 +493,7 @@ Vec2 GlDevice::BindToDraw(Texture& texture, const DrawList::Batch& batch, std::s
     if (copy.rowsArrived < decoded->height) {
         copy.Upload(*decoded, copy.rowsArrived, decoded->height - copy.rowsArrived);
         copy.rowsArrived = decoded->height;
+        texture.Arrived(copy.rowsArrived);
         _uploaded = true;
     } else if (!_uploaded && texture.IsLoaded()) {
         return Bind(texture);
