@@ -89,17 +89,23 @@ private:
     std::jthread _thread;
 };
 
+/// Made only as it shows, so that a file opened ahead keeps its first picture meanwhile only in the
+/// decoder, which holds that frame anyway, rather than also as an image more than twice its size.
+/// Converting it takes the frame some 0.3 ms.
+Image FirstPicture(IVideo& video) {
+    return video.PictureAt(0).value();
+}
+
 } // namespace
 
-/// A file just opened, with its first picture.
+/// A file just opened, with its first picture decoded, to find out whether it can be played at all.
 struct VideoPlayer::Opened {
     std::unique_ptr<IVideo> video;
-    Image first;
 
     static Opened Open(IVideoDecoder& decoder, const std::filesystem::path& file) {
         std::unique_ptr<IVideo> video = decoder.Open(file);
-        Image first = video->PictureAt(0).value();
-        return {std::move(video), std::move(first)};
+        video->DecodeTo(0);
+        return {std::move(video)};
     }
 };
 
@@ -112,14 +118,14 @@ struct VideoPlayer::Session {
     /// The first picture is decoded with the opening, to find out whether the file can be played at all.
     explicit Session(Opened opened)
         : video(std::move(opened.video)), facts(video->GetFacts()),
-          texture(std::move(opened.first), Texture::Filter::Linear),
+          texture(FirstPicture(*video), Texture::Filter::Linear),
           ahead(std::make_unique<PictureAhead>(*video)) {}
 
     void Reopen(Opened opened) {
         ahead.reset();
         video = std::move(opened.video);
         facts = video->GetFacts();
-        texture.Update(std::move(opened.first));
+        texture.Update(FirstPicture(*video));
         ahead = std::make_unique<PictureAhead>(*video);
         frozen = false;
     }

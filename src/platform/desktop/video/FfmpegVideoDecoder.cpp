@@ -105,18 +105,25 @@ public:
     const Facts& GetFacts() const override { return _facts; }
 
     std::optional<Image> PictureAt(double seconds) override {
-        Mp4Track::Frame due;
+        DecodeTo(seconds);
+        if (!_due)
+            return std::nullopt;
+        // Converted, the frame goes back to the decoder at once.
+        const Mp4Track::Frame due = std::move(_due);
+        return ToImage(*due);
+    }
+
+    void DecodeTo(double seconds) override {
         if (!_time || seconds < *_time || seconds > *_time + LongestCatchUpSeconds) {
             _track.Seek(seconds);
-            due = _track.Next();
-            if (!due)
+            _due = _track.Next();
+            if (!_due)
                 _track.Fail("its pictures are missing");
             _upcoming = _track.Next();
         }
         while (_upcoming && _track.TimeOf(*_upcoming) <= seconds + TimeTolerance)
-            due = std::exchange(_upcoming, _track.Next());
+            _due = std::exchange(_upcoming, _track.Next());
         _time = seconds;
-        return due ? std::optional(ToImage(*due)) : std::nullopt;
     }
 
 private:
@@ -151,8 +158,10 @@ private:
     Mp4Track _track;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> _scaler;
     Facts _facts;
-    /// The time last asked for, and the first frame that was not yet due then.
+    /// The time last asked for, the frame due then unless it has been given, and the first frame that was
+    /// not yet due.
     std::optional<double> _time;
+    Mp4Track::Frame _due;
     Mp4Track::Frame _upcoming;
 };
 
