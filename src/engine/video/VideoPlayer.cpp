@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <future>
+#include <malloc.h>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -131,8 +132,15 @@ struct VideoPlayer::Session {
     }
 
     void Rest() {
-        ahead.reset();
-        video.reset();
+        // What the decoder frees stays in the heap, some 5 MiB, until it is trimmed, which can take a
+        // millisecond: both are done on a thread of their own.
+        if (video)
+            closing = std::async(std::launch::async,
+                                 [ahead = std::move(ahead), video = std::move(video)]() mutable {
+                                     ahead.reset();
+                                     video.reset();
+                                     malloc_trim(0);
+                                 });
         sound.reset();
         time = 0;
     }
@@ -160,6 +168,8 @@ struct VideoPlayer::Session {
     bool frozen = false;
     /// Goes before the video that it decodes.
     std::unique_ptr<PictureAhead> ahead;
+    /// The decoder that the last rest closes.
+    std::future<void> closing;
 };
 
 VideoPlayer::VideoPlayer() = default;
