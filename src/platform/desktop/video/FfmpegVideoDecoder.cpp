@@ -124,10 +124,14 @@ public:
         while (_upcoming && _track.TimeOf(*_upcoming) <= seconds + TimeTolerance)
             _due = std::exchange(_upcoming, _track.Next());
         _time = seconds;
+        // Made here, the scaler leaves only the conversion to the frame that shows a picture decoded ahead.
+        if (_due)
+            ScaleFrom(*_due);
     }
 
 private:
-    Image ToImage(const AVFrame& frame) {
+    /// Makes the scaler ready for such a frame, unless it is.
+    void ScaleFrom(const AVFrame& frame) {
         _scaler.reset(_av->sws_getCachedContext(
             _scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
             _facts.width, _facts.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -137,7 +141,9 @@ private:
         const int* coefficients = _av->sws_getCoefficients(frame.colorspace);
         _av->sws_setColorspaceDetails(_scaler.get(), coefficients, frame.color_range == AVCOL_RANGE_JPEG,
                                       coefficients, true, 0, Unchanged, Unchanged);
+    }
 
+    Image ToImage(const AVFrame& frame) {
         // Scaled straight into the picture, whose rows are then closed up where the alignment parted them.
         const int rowBytes = _facts.width * BytesPerPixel;
         const int strides[4] = {FFALIGN(rowBytes, RowAlignment)};
