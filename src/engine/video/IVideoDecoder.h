@@ -33,9 +33,9 @@ public:
     virtual const Facts& GetFacts() const = 0;
     /// The picture that shows at that time; nothing if it is the one given last. Throws a VideoError.
     virtual std::optional<Image> PictureAt(double seconds) = 0;
-    /// Decodes as far as that time and keeps its picture in the decoder's own form, which takes a fraction of
-    /// the room of the image: the next PictureAt, for that time or later, then gives it if nothing later is
-    /// due, even if it was given last. Throws a VideoError.
+    /// Decodes as far as that time and keeps the picture then due, unless it has been given, in the decoder's
+    /// own form, which takes some 0.4 of the room of an image: the next PictureAt, for that time or later,
+    /// gives it unless a later one is due by then. Throws a VideoError.
     virtual void DecodeTo(double seconds) = 0;
 };
 
