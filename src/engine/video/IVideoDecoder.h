@@ -33,6 +33,10 @@ public:
     virtual const Facts& GetFacts() const = 0;
     /// The picture that shows at that time; nothing if it is the one given last. Throws a VideoError.
     virtual std::optional<Image> PictureAt(double seconds) = 0;
+    /// Decodes as far as that time and keeps the picture then due, unless it has been given, in the decoder's
+    /// own form, which takes some 0.4 of the room of an image: the next PictureAt, for that time or later,
+    /// gives it unless a later one is due by then. Throws a VideoError.
+    virtual void DecodeTo(double seconds) = 0;
 };
 
 class IVideoDecoder {

@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <future>
+#include <malloc.h>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -89,17 +90,23 @@ private:
     std::jthread _thread;
 };
 
+/// Made only as it shows, so that a file opened ahead keeps its first picture meanwhile only in the
+/// decoder, which holds that frame anyway, rather than also as an image more than twice its size.
+/// Converting it takes the frame some 0.3 ms.
+Image FirstPicture(IVideo& video) {
+    return video.PictureAt(0).value();
+}
+
 } // namespace
 
-/// A file just opened, with its first picture.
+/// A file just opened, with its first picture decoded, to find out whether it can be played at all.
 struct VideoPlayer::Opened {
     std::unique_ptr<IVideo> video;
-    Image first;
 
     static Opened Open(IVideoDecoder& decoder, const std::filesystem::path& file) {
         std::unique_ptr<IVideo> video = decoder.Open(file);
-        Image first = video->PictureAt(0).value();
-        return {std::move(video), std::move(first)};
+        video->DecodeTo(0);
+        return {std::move(video)};
     }
 };
 
@@ -112,21 +119,28 @@ struct VideoPlayer::Session {
     /// The first picture is decoded with the opening, to find out whether the file can be played at all.
     explicit Session(Opened opened)
         : video(std::move(opened.video)), facts(video->GetFacts()),
-          texture(std::move(opened.first), Texture::Filter::Linear),
+          texture(FirstPicture(*video), Texture::Filter::Linear),
           ahead(std::make_unique<PictureAhead>(*video)) {}
 
     void Reopen(Opened opened) {
         ahead.reset();
         video = std::move(opened.video);
         facts = video->GetFacts();
-        texture.Update(std::move(opened.first));
+        texture.Update(FirstPicture(*video));
         ahead = std::make_unique<PictureAhead>(*video);
         frozen = false;
     }
 
     void Rest() {
-        ahead.reset();
-        video.reset();
+        // What the decoder frees stays in the heap, some 5 MiB, until it is trimmed, which can take a
+        // millisecond: both are done on a thread of their own.
+        if (video)
+            closing = std::async(std::launch::async,
+                                 [ahead = std::move(ahead), video = std::move(video)]() mutable {
+                                     ahead.reset();
+                                     video.reset();
+                                     malloc_trim(0);
+                                 });
         sound.reset();
         time = 0;
     }
@@ -154,6 +168,8 @@ struct VideoPlayer::Session {
     bool frozen = false;
     /// Goes before the video that it decodes.
     std::unique_ptr<PictureAhead> ahead;
+    /// The decoder that the last rest closes.
+    std::future<void> closing;
 };
 
 VideoPlayer::VideoPlayer() = default;

@@ -43,6 +43,21 @@ TEST_F(FfmpegVideoDecoderTest, GivesThePictureForAnyTimeButNeverTheSameOneTwiceR
     EXPECT_EQ(seen, "r-rgb-gr");
 }
 
+TEST_F(FfmpegVideoDecoderTest, APictureDecodedAheadIsGivenNextUnlessALaterOneIsDue) {
+    const auto video = decoder.Open(colours);
+    std::string seen;
+    // Each pair decodes ahead to the first time, if there is one, and then asks for the second.
+    const std::pair<std::optional<double>, double> steps[] = {
+        {0.0, 0.0}, {{}, 0.0}, {1.5, 1.5}, {{}, 1.5}, {0.5, 0.5}, {0.5, 2.5}, {2.9, 2.95}, {2.95, 2.95}};
+    for (const auto& [ahead, time] : steps) {
+        if (ahead)
+            video->DecodeTo(*ahead);
+        const auto picture = video->PictureAt(time);
+        seen += picture ? ColourOf(*picture) : '-';
+    }
+    EXPECT_EQ(seen, "r-g-rbb-");
+}
+
 TEST_F(FfmpegVideoDecoderTest, ItsSoundPlaysAndLoops) {
     Ear ear;
     AudioMixer mixer(&ear);

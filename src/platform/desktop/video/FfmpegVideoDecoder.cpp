@@ -105,22 +105,33 @@ public:
     const Facts& GetFacts() const override { return _facts; }
 
     std::optional<Image> PictureAt(double seconds) override {
-        Mp4Track::Frame due;
+        DecodeTo(seconds);
+        if (!_due)
+            return std::nullopt;
+        // Converted, the frame goes back to the decoder at once.
+        const Mp4Track::Frame due = std::move(_due);
+        return ToImage(*due);
+    }
+
+    void DecodeTo(double seconds) override {
         if (!_time || seconds < *_time || seconds > *_time + LongestCatchUpSeconds) {
             _track.Seek(seconds);
-            due = _track.Next();
-            if (!due)
+            _due = _track.Next();
+            if (!_due)
                 _track.Fail("its pictures are missing");
             _upcoming = _track.Next();
         }
         while (_upcoming && _track.TimeOf(*_upcoming) <= seconds + TimeTolerance)
-            due = std::exchange(_upcoming, _track.Next());
+            _due = std::exchange(_upcoming, _track.Next());
         _time = seconds;
-        return due ? std::optional(ToImage(*due)) : std::nullopt;
+        // Made here, the scaler leaves only the conversion to the frame that shows a picture decoded ahead.
+        if (_due)
+            ScaleFrom(*_due);
     }
 
 private:
-    Image ToImage(const AVFrame& frame) {
+    /// Makes the scaler ready for such a frame, unless it is.
+    void ScaleFrom(const AVFrame& frame) {
         _scaler.reset(_av->sws_getCachedContext(
             _scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
             _facts.width, _facts.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -130,7 +141,9 @@ private:
         const int* coefficients = _av->sws_getCoefficients(frame.colorspace);
         _av->sws_setColorspaceDetails(_scaler.get(), coefficients, frame.color_range == AVCOL_RANGE_JPEG,
                                       coefficients, true, 0, Unchanged, Unchanged);
+    }
 
+    Image ToImage(const AVFrame& frame) {
         // Scaled straight into the picture, whose rows are then closed up where the alignment parted them.
         const int rowBytes = _facts.width * BytesPerPixel;
         const int strides[4] = {FFALIGN(rowBytes, RowAlignment)};
@@ -151,8 +164,10 @@ private:
     Mp4Track _track;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> _scaler;
     Facts _facts;
-    /// The time last asked for, and the first frame that was not yet due then.
+    /// The time last asked for, the frame due then unless it has been given, and the first frame that was
+    /// not yet due.
     std::optional<double> _time;
+    Mp4Track::Frame _due;
     Mp4Track::Frame _upcoming;
 };
 
