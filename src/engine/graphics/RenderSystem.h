@@ -10,9 +10,12 @@
 namespace wisp {
 
 class Cameras;
+class CanvasGroup;
+class Clip;
 class Component;
 class Object;
 class Renderer;
+class Transform;
 class World;
 
 /// Gathers what the cameras see into the draw list of a frame.
@@ -39,12 +42,44 @@ private:
         float opacity;
     };
 
-    void Collect(const Object& object, const std::optional<Rect>& clip, float opacity);
+    /// An object with a clip or a canvas group, which acts on what it and its descendants draw.
+    struct Scope {
+        int outer;
+        /// The last of its clips, which is the one that counts, and its groups.
+        const Clip* clip;
+        size_t firstGroup;
+        size_t groupCount;
+    };
+    /// What a scope comes to in this frame.
+    struct ScopeNow {
+        std::optional<Rect> clip;
+        std::optional<Rect> clipOfChildren;
+        float opacity;
+    };
+    /// An active and enabled renderer, in the order of the trees.
+    struct Listed {
+        Renderer* renderer;
+        const Transform* transform;
+        LayerMask layer;
+        /// The scope of its own object, or of the nearest ancestor with one; none is -1.
+        int scope;
+        bool inScopeObject;
+    };
+
+    /// Walks the trees only when they have changed since the last frame.
+    void List();
+    void ListTree(const Object& object, int scope);
+    void Collect();
     Kind KindOf(const Component& component);
     void ExpectAll(const Object& object);
 
     const World& _world;
     const Cameras& _cameras;
+    std::optional<uint64_t> _listedAt;
+    std::vector<Listed> _listed;
+    std::vector<Scope> _scopes;
+    std::vector<const CanvasGroup*> _groups;
+    std::vector<ScopeNow> _scopesNow;
     std::vector<Item> _items;
     std::vector<Handle<Object>> _soon;
     std::unordered_map<const std::type_info*, Kind> _kinds;
