@@ -11,6 +11,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 #include <tuple>
 
@@ -28,13 +29,18 @@ void Prefetch(const void* address, size_t size) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
+/// Most renderers are sprites.
+template <class Entry>
+void PrefetchRenderer(const Entry& entry) {
+    Prefetch(entry.renderer, sizeof(SpriteRenderer));
+    Prefetch(entry.transform, sizeof(Transform));
+}
+
 } // namespace
 
 const DrawList& RenderSystem::BuildFrame() {
     Collect();
-    // Ties keep the order of the tree.
-    std::ranges::stable_sort(_items, {},
-                             [](const Item& item) { return std::pair(item.sortingOrder, -item.z); });
+    Sort();
 
     std::vector<Camera*> cameras = _cameras.TopFirst();
     std::ranges::reverse(cameras); // drawn from the bottom up
@@ -42,8 +48,12 @@ const DrawList& RenderSystem::BuildFrame() {
     for (const Camera* camera : cameras) {
         _list.SetView(camera->View());
         const LayerMask layers = camera->Layers();
-        for (const Item& item : _items) {
-            if (item.layer & layers) {
+        for (size_t i = 0; i < _order.size(); ++i) {
+            // Drawing goes through them in another order than gathering did, and may no longer find them all
+            // cached.
+            if (i + PrefetchDistance < _order.size())
+                PrefetchRenderer(_items[_order[i + PrefetchDistance]]);
+            if (const Item& item = _items[_order[i]]; item.layer & layers) {
                 _list.SetClip(item.clip);
                 _list.SetOpacity(item.opacity);
                 item.renderer->Draw(_list);
@@ -142,13 +152,9 @@ void RenderSystem::Collect() {
     _items.clear();
     for (size_t i = 0; i < _listed.size(); ++i) {
         // After a frame has been drawn little of what the renderers hold is cached. The list knows where
-        // they lie, so asking for them ahead lets the reads overlap; drawing then finds them too. Most of
-        // them are sprites.
-        if (i + PrefetchDistance < _listed.size()) {
-            const Listed& ahead = _listed[i + PrefetchDistance];
-            Prefetch(ahead.renderer, sizeof(SpriteRenderer));
-            Prefetch(ahead.transform, sizeof(Transform));
-        }
+        // they lie, so asking for them ahead lets the reads overlap; drawing then finds them too.
+        if (i + PrefetchDistance < _listed.size())
+            PrefetchRenderer(_listed[i + PrefetchDistance]);
         const Listed& listed = _listed[i];
         std::optional<Rect> clip;
         float opacity = 1;
@@ -157,9 +163,23 @@ void RenderSystem::Collect() {
             clip = listed.inScopeObject ? now.clip : now.clipOfChildren;
             opacity = now.opacity;
         }
-        _items.push_back({listed.renderer->SortingOrder(), listed.transform->Position().z, i, listed.renderer,
-                          listed.layer, clip, opacity});
+        _items.push_back({listed.renderer->SortingOrder(), listed.transform->Position().z, listed.renderer,
+                          listed.transform, listed.layer, clip, opacity});
     }
+}
+
+void RenderSystem::Sort() {
+    // Ties keep the order of the tree.
+    const auto before = [this](uint32_t a, uint32_t b) {
+        const Item &first = _items[a], &second = _items[b];
+        return std::tuple(first.sortingOrder, -first.z, a) < std::tuple(second.sortingOrder, -second.z, b);
+    };
+    // The order seldom changes from one frame to the next, and checking it costs less than sorting.
+    if (_order.size() == _items.size() && std::ranges::is_sorted(_order, before))
+        return;
+    _order.resize(_items.size());
+    std::iota(_order.begin(), _order.end(), 0);
+    std::ranges::sort(_order, before);
 }
 
 RenderSystem::Kind RenderSystem::KindOf(const Component& component) {

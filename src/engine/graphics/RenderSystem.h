@@ -35,8 +35,8 @@ private:
     struct Item {
         int sortingOrder;
         float z;
-        size_t placeInTree;
         Renderer* renderer;
+        const Transform* transform;
         LayerMask layer;
         std::optional<Rect> clip;
         float opacity;
@@ -70,6 +70,8 @@ private:
     void List();
     void ListTree(const Object& object, int scope);
     void Collect();
+    /// Puts in `_order` the items as they are drawn.
+    void Sort();
     Kind KindOf(const Component& component);
     void ExpectAll(const Object& object);
 
@@ -80,7 +82,9 @@ private:
     std::vector<Scope> _scopes;
     std::vector<const CanvasGroup*> _groups;
     std::vector<ScopeNow> _scopesNow;
+    /// In the order of the trees.
     std::vector<Item> _items;
+    std::vector<uint32_t> _order;
     std::vector<Handle<Object>> _soon;
     std::unordered_map<const std::type_info*, Kind> _kinds;
     DrawList _list;
