@@ -3,6 +3,7 @@
 #include "engine/base/Owner.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 
@@ -40,6 +41,15 @@ public:
         return _target;
     }
     T& operator*() const { return *operator->(); }
+    /// Asks for the target, as far as a T goes, and its lifetime ahead of time, where many handles are about
+    /// to be followed.
+    void Prefetch() const {
+        constexpr uintptr_t CacheLine = 64;
+        const auto start = reinterpret_cast<uintptr_t>(_target);
+        for (uintptr_t line = start & ~(CacheLine - 1); line < start + sizeof(T); line += CacheLine)
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+        _life.Prefetch();
+    }
 
 private:
     T* _target = nullptr;

@@ -22,6 +22,8 @@ public:
     ~Lifetime();
 
     bool IsAlive() const { return _state && _state->alive; }
+    /// Asks for what IsAlive reads ahead of time, where many lifetimes are about to be looked at.
+    void Prefetch() const { __builtin_prefetch(_state); }
     bool operator==(const Lifetime&) const = default;
 
 private:

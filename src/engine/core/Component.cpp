@@ -5,10 +5,6 @@
 
 namespace wisp {
 
-Transform& Component::GetTransform() const {
-    return _object->GetTransform();
-}
-
 const std::string& Component::Name() const {
     return _object->Name();
 }
@@ -39,6 +35,7 @@ void Component::Sync() {
     const bool active = _object->IsActive() && _enabled;
     if (active == IsActiveAndEnabled())
         return;
+    GetWorld().NoteTreeChange();
     if (active) {
         _activation.emplace();
         GetWorld().Enlist(*this);

@@ -11,7 +11,7 @@ namespace wisp {
 class Component : public Behaviour {
 public:
     Object& GetObject() const { return *_object; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *_transform; }
     const std::string& Name() const;
 
     /// A disabled component is deactivated and gets no updates, but its routines run on.
@@ -69,6 +69,8 @@ private:
     void Sync();
 
     Object* _object = nullptr;
+    /// Its object's, kept here too: reaching it through the object would read one more place in memory.
+    Transform* _transform = nullptr;
     std::optional<Owner> _activation;
     bool _enabled = true;
     bool _updates = true;

@@ -26,6 +26,7 @@ Object::Object(std::string name, Container& container, Object* parent)
     : _name(std::move(name)), _container(&container), _parent(parent),
       _transform(std::make_unique<Transform>()), _layer(parent ? parent->_layer : Layer::World) {
     _transform->_object = this;
+    _transform->_transform = _transform.get();
     _transform->_container = _container;
 }
 
@@ -33,8 +34,13 @@ std::string Object::Path() const {
     return _parent ? _parent->Path() + "/" + _name : _name;
 }
 
-void Object::SetTreeLayer(Layer layer) {
+void Object::SetLayer(Layer layer) {
     _layer = layer;
+    _container->GetWorld().NoteTreeChange();
+}
+
+void Object::SetTreeLayer(Layer layer) {
+    SetLayer(layer);
     for (const auto& child : _children)
         child->SetTreeLayer(layer);
 }
@@ -109,6 +115,7 @@ void Object::SetParentKeepingWorldPose(Object* parent) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    _container->GetWorld().NoteTreeChange();
     return Extract(std::exchange(_parent, nullptr)->_children, *this);
 }
 
@@ -188,6 +195,7 @@ void Object::CopyTo(Object& copy, const std::function<bool(const Component&)>& k
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
+    component->_transform = _transform.get();
     component->_container = _container;
     return *_components.emplace_back(std::move(component));
 }

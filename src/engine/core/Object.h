@@ -18,7 +18,7 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// A new object starts on its parent's layer.
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     void SetTreeLayer(Layer layer);
 
     Transform& GetTransform() const { return *_transform; }

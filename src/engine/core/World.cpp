@@ -112,10 +112,15 @@ void World::RunFirstFrames() {
 }
 
 void World::RunUpdates(void (Component::*update)()) {
-    for (size_t i = 0, count = _updating.size(); i < count; ++i)
+    // The components lie all over the heap: asking for the next ones ahead lets their reads overlap.
+    constexpr size_t Ahead = 4;
+    for (size_t i = 0, count = _updating.size(); i < count; ++i) {
+        if (i + Ahead < count)
+            _updating[i + Ahead].Prefetch();
         if (Component* component = _updating[i];
             component && component->_started && component->IsActiveAndEnabled())
             (component->*update)();
+    }
 }
 
 void World::DestroyLater(Object& object) {

@@ -63,6 +63,10 @@ public:
         return *static_cast<T*>(state.get());
     }
 
+    /// Goes up whenever a component is activated or deactivated, or an object changes its parent or layer:
+    /// what is gathered from the trees holds while it stays the same.
+    uint64_t TreeChanges() const { return _treeChanges; }
+
     bool HasTemplate(std::string_view path) const;
     /// The resource "<path>.json", read once in a run. Throws a ContentError.
     const Node& Template(std::string_view path);
@@ -72,6 +76,7 @@ private:
     friend class Object;
 
     void Enlist(Component& component);
+    void NoteTreeChange() { ++_treeChanges; }
     void DestroyLater(Object& object);
     void DestroyLater(Component& component);
 
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<Container> _scene;
     std::string _sceneName;
     std::optional<std::string> _pendingScene;
+    uint64_t _treeChanges = 0;
 };
 
 } // namespace wisp

@@ -1,26 +1,46 @@
 #include "engine/graphics/RenderSystem.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Cameras.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 #include <tuple>
 
 namespace wisp {
+namespace {
+
+/// How far ahead in the list the renderers that come next are asked for.
+constexpr size_t PrefetchDistance = 8;
+constexpr uintptr_t CacheLine = 64;
+
+/// Asks for every cache line of so many bytes from `address`, ahead of their use.
+void Prefetch(const void* address, size_t size) {
+    const auto start = reinterpret_cast<uintptr_t>(address);
+    for (uintptr_t line = start & ~(CacheLine - 1); line < start + size; line += CacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+/// Most renderers are sprites.
+template <class Entry>
+void PrefetchRenderer(const Entry& entry) {
+    Prefetch(entry.renderer, sizeof(SpriteRenderer));
+    Prefetch(entry.transform, sizeof(Transform));
+}
+
+} // namespace
 
 const DrawList& RenderSystem::BuildFrame() {
-    _items.clear();
-    for (const Object* root : _world.Roots())
-        Collect(*root, std::nullopt, 1);
-    // Ties keep the order of the tree.
-    std::ranges::stable_sort(_items, {},
-                             [](const Item& item) { return std::pair(item.sortingOrder, -item.z); });
+    Collect();
+    Sort();
 
     std::vector<Camera*> cameras = _cameras.TopFirst();
     std::ranges::reverse(cameras); // drawn from the bottom up
@@ -28,8 +48,12 @@ const DrawList& RenderSystem::BuildFrame() {
     for (const Camera* camera : cameras) {
         _list.SetView(camera->View());
         const LayerMask layers = camera->Layers();
-        for (const Item& item : _items) {
-            if (item.layer & layers) {
+        for (size_t i = 0; i < _order.size(); ++i) {
+            // Drawing goes through them in another order than gathering did, and may no longer find them all
+            // cached.
+            if (i + PrefetchDistance < _order.size())
+                PrefetchRenderer(_items[_order[i + PrefetchDistance]]);
+            if (const Item& item = _items[_order[i]]; item.layer & layers) {
                 _list.SetClip(item.clip);
                 _list.SetOpacity(item.opacity);
                 item.renderer->Draw(_list);
@@ -58,7 +82,18 @@ void RenderSystem::ExpectAll(const Object& object) {
         ExpectAll(*child);
 }
 
-void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip, float opacity) {
+void RenderSystem::List() {
+    if (_listedAt == _world.TreeChanges())
+        return;
+    _listed.clear();
+    _scopes.clear();
+    _groups.clear();
+    for (const Object* root : _world.Roots())
+        ListTree(*root, -1);
+    _listedAt = _world.TreeChanges();
+}
+
+void RenderSystem::ListTree(const Object& object, int scope) {
     if (!object.IsActive())
         return;
     // Objects and components lie all over the heap, and after a frame has been drawn few of them are
@@ -67,32 +102,84 @@ void RenderSystem::Collect(const Object& object, const std::optional<Rect>& clip
         __builtin_prefetch(&child->Children());
     for (const auto& component : object.Components())
         __builtin_prefetch(component.get());
-    std::optional<Rect> clipOfChildren = clip;
-    const size_t firstItem = _items.size();
+    const size_t firstListed = _listed.size(), firstGroup = _groups.size();
+    const Clip* clip = nullptr;
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled())
             continue;
         switch (KindOf(*component)) {
-        case Kind::Renderer: {
-            auto* renderer = static_cast<Renderer*>(component.get());
-            _items.push_back({renderer->SortingOrder(), object.GetTransform().Position().z, _items.size(),
-                              renderer, MaskOf(object.GetLayer()), clip, 1});
+        case Kind::Renderer:
+            _listed.push_back({static_cast<Renderer*>(component.get()), &object.GetTransform(),
+                               MaskOf(object.GetLayer()), scope, false});
             break;
-        }
         case Kind::Clip:
-            clipOfChildren = static_cast<const Clip&>(*component).Within(clip);
+            clip = static_cast<const Clip*>(component.get());
             break;
         case Kind::CanvasGroup:
-            opacity *= static_cast<const CanvasGroup&>(*component).Alpha();
+            _groups.push_back(static_cast<const CanvasGroup*>(component.get()));
             break;
         case Kind::Other:
             break;
         }
     }
-    for (Item& item : std::span(_items).subspan(firstItem))
-        item.opacity = opacity;
+    if (clip || _groups.size() > firstGroup) {
+        _scopes.push_back({scope, clip, firstGroup, _groups.size() - firstGroup});
+        scope = static_cast<int>(_scopes.size()) - 1;
+        for (Listed& listed : std::span(_listed).subspan(firstListed)) {
+            listed.scope = scope;
+            listed.inScopeObject = true;
+        }
+    }
     for (const auto& child : object.Children())
-        Collect(*child, clipOfChildren, opacity);
+        ListTree(*child, scope);
+}
+
+void RenderSystem::Collect() {
+    List();
+    // Outer scopes come before those inside them.
+    _scopesNow.resize(_scopes.size());
+    for (size_t i = 0; i < _scopes.size(); ++i) {
+        const Scope& scope = _scopes[i];
+        ScopeNow& now = _scopesNow[i];
+        now.clip =
+            scope.outer < 0 ? std::nullopt : _scopesNow[static_cast<size_t>(scope.outer)].clipOfChildren;
+        now.opacity = scope.outer < 0 ? 1 : _scopesNow[static_cast<size_t>(scope.outer)].opacity;
+        for (const CanvasGroup* group : std::span(_groups).subspan(scope.firstGroup, scope.groupCount))
+            now.opacity *= group->Alpha();
+        now.clipOfChildren = scope.clip ? scope.clip->Within(now.clip) : now.clip;
+    }
+
+    _items.clear();
+    for (size_t i = 0; i < _listed.size(); ++i) {
+        // After a frame has been drawn little of what the renderers hold is cached. The list knows where
+        // they lie, so asking for them ahead lets the reads overlap; drawing then finds them too.
+        if (i + PrefetchDistance < _listed.size())
+            PrefetchRenderer(_listed[i + PrefetchDistance]);
+        const Listed& listed = _listed[i];
+        std::optional<Rect> clip;
+        float opacity = 1;
+        if (listed.scope >= 0) {
+            const ScopeNow& now = _scopesNow[static_cast<size_t>(listed.scope)];
+            clip = listed.inScopeObject ? now.clip : now.clipOfChildren;
+            opacity = now.opacity;
+        }
+        _items.push_back({listed.renderer->SortingOrder(), listed.transform->Position().z, listed.renderer,
+                          listed.transform, listed.layer, clip, opacity});
+    }
+}
+
+void RenderSystem::Sort() {
+    // Ties keep the order of the tree.
+    const auto before = [this](uint32_t a, uint32_t b) {
+        const Item &first = _items[a], &second = _items[b];
+        return std::tuple(first.sortingOrder, -first.z, a) < std::tuple(second.sortingOrder, -second.z, b);
+    };
+    // The order seldom changes from one frame to the next, and checking it costs less than sorting.
+    if (_order.size() == _items.size() && std::ranges::is_sorted(_order, before))
+        return;
+    _order.resize(_items.size());
+    std::iota(_order.begin(), _order.end(), 0);
+    std::ranges::sort(_order, before);
 }
 
 RenderSystem::Kind RenderSystem::KindOf(const Component& component) {

@@ -10,9 +10,12 @@
 namespace wisp {
 
 class Cameras;
+class CanvasGroup;
+class Clip;
 class Component;
 class Object;
 class Renderer;
+class Transform;
 class World;
 
 /// Gathers what the cameras see into the draw list of a frame.
@@ -32,20 +35,56 @@ private:
     struct Item {
         int sortingOrder;
         float z;
-        size_t placeInTree;
         Renderer* renderer;
+        const Transform* transform;
         LayerMask layer;
         std::optional<Rect> clip;
         float opacity;
     };
 
-    void Collect(const Object& object, const std::optional<Rect>& clip, float opacity);
+    /// An object with a clip or a canvas group, which acts on what it and its descendants draw.
+    struct Scope {
+        int outer;
+        /// The last of its clips, which is the one that counts, and its groups.
+        const Clip* clip;
+        size_t firstGroup;
+        size_t groupCount;
+    };
+    /// What a scope comes to in this frame.
+    struct ScopeNow {
+        std::optional<Rect> clip;
+        std::optional<Rect> clipOfChildren;
+        float opacity;
+    };
+    /// An active and enabled renderer, in the order of the trees.
+    struct Listed {
+        Renderer* renderer;
+        const Transform* transform;
+        LayerMask layer;
+        /// The scope of its own object, or of the nearest ancestor with one; none is -1.
+        int scope;
+        bool inScopeObject;
+    };
+
+    /// Walks the trees only when they have changed since the last frame.
+    void List();
+    void ListTree(const Object& object, int scope);
+    void Collect();
+    /// Puts in `_order` the items as they are drawn.
+    void Sort();
     Kind KindOf(const Component& component);
     void ExpectAll(const Object& object);
 
     const World& _world;
     const Cameras& _cameras;
+    std::optional<uint64_t> _listedAt;
+    std::vector<Listed> _listed;
+    std::vector<Scope> _scopes;
+    std::vector<const CanvasGroup*> _groups;
+    std::vector<ScopeNow> _scopesNow;
+    /// In the order of the trees.
     std::vector<Item> _items;
+    std::vector<uint32_t> _order;
     std::vector<Handle<Object>> _soon;
     std::unordered_map<const std::type_info*, Kind> _kinds;
     DrawList _list;

@@ -1,5 +1,7 @@
 #include "engine/graphics/RenderSystem.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Clip.h"
+#include "engine/graphics/RectRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "support/DrawnWorld.h"
@@ -173,6 +175,89 @@ TEST_F(RenderSystemTest, OnlyAnEffectAtWorkBreaksABatch) {
 
     special.Properties().SetFloat("_OutlineThickness", 0);
     EXPECT_EQ(Frame().Batches().size(), 1u);
+}
+
+TEST_F(RenderSystemTest, WhatItKeepsListedFollowsEveryChangeToTheTree) {
+    // Each step changes the tree one way at random, then the frame is held to one gathered afresh.
+    Random random(7);
+    Object& top = Make("{}");
+    std::vector<Handle<Object>> objects;
+    const auto addRenderer = [&](Object& object) {
+        auto& rect = object.Add<RectRenderer>();
+        rect.SetColor({random.Value(), random.Value(), random.Value(), 1});
+        rect.SetSortingOrder(random.Range(0, 2));
+    };
+    const auto grow = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Object& parent = objects.size() < 3 ? top : *random.Pick(objects);
+            Object& object = parent.CreateChild("o");
+            object.GetTransform().SetLocalPosition({random.Range(-3.0f, 3.0f), random.Range(-2.0f, 2.0f), 0});
+            addRenderer(object);
+            objects.emplace_back(&object);
+        }
+    };
+    grow(12);
+    const auto any = [&]() -> Object& { return *random.Pick(objects); };
+    const auto anyRenderer = [&]() -> Renderer* { return any().Get<Renderer>(); };
+    const std::vector<std::function<void()>> changes = {
+        [&] { any().SetActive(random.Range(0, 3) > 0); },
+        [&] {
+            if (Renderer* renderer = anyRenderer())
+                renderer->SetEnabled(!renderer->IsEnabled());
+        },
+        [&] {
+            Object& object = any();
+            if (Object& parent = any(); !parent.IsInside(object))
+                object.SetParent(&parent);
+            else
+                object.SetParent(&top);
+        },
+        [&] { any().Destroy(); },
+        [&] { any().CreateChild("new").GetTransform().SetLocalX(random.Range(-5.0f, 5.0f)); },
+        [&] { addRenderer(any()); },
+        [&] {
+            if (Renderer* renderer = anyRenderer())
+                renderer->DestroyComponent();
+        },
+        [&] { any().SetTreeLayer(random.Range(0, 4) ? Layer::World : Layer::Debug); },
+        [&] {
+            any().GetTransform().SetLocalPosition({random.Range(-5.0f, 5.0f), 0, random.Range(-1.0f, 1.0f)});
+        },
+        [&] {
+            if (random.Range(0, 2))
+                any().Add<CanvasGroup>().SetAlpha(random.Range(0.2f, 1.0f));
+            else
+                any().Add<Clip>().SetLocalRect({{-2, -2}, {random.Range(-1.0f, 3.0f), 2}});
+        },
+        [&] {
+            if (auto* group = any().Get<CanvasGroup>())
+                group->SetAlpha(random.Range(0.0f, 1.0f));
+        },
+        [&] {
+            if (auto* clip = any().Get<Clip>())
+                clip->SetEnabled(!clip->IsEnabled());
+        },
+    };
+    const auto drawn = [](const DrawList& list) {
+        std::vector<std::tuple<float, float, float, float, int, int, int, int>> quads;
+        for (const Quad& quad : list.Quads())
+            quads.emplace_back(quad[0].position.x, quad[0].position.y, quad[2].position.x, quad[2].position.y,
+                               quad[0].color.r, quad[0].color.g, quad[0].color.b, quad[0].color.a);
+        std::vector<std::pair<Rect, size_t>> batches;
+        for (const DrawList::Batch& batch : list.Batches())
+            batches.emplace_back(batch.visible, batch.quadCount);
+        return std::pair(quads, batches);
+    };
+    for (int step = 0; step < 400; ++step) {
+        // A few changes between frames, as in a frame of the game.
+        for (int i = random.Range(1, 4); i > 0; --i)
+            random.Pick(changes)();
+        stage.Step();
+        std::erase_if(objects, [](const Handle<Object>& object) { return !object; });
+        grow(std::max(0, 6 - static_cast<int>(objects.size())));
+        const auto kept = drawn(Frame());
+        ASSERT_EQ(kept, drawn(RenderSystem(world, cameras).BuildFrame())) << "step " << step;
+    }
 }
 
 } // namespace
