@@ -183,6 +183,65 @@ TEST_F(BakerTest, PiecesLeaveOutTheClearCornersAndSetApartWhatIsSolid) {
     }
 }
 
+TEST_F(BakerTest, ALoneSlantedStreakIsDrawnWithinAnOutlineThatHugsIt) {
+    // Two streaks apart, and one that touches a solid block, along which an outline would leave a seam.
+    Draw("Rain",
+         R"svg(<path stroke="#e0f2ff" stroke-width="14" opacity=".6" d="M120 20l-100 100M474 282l-100 100"/>
+        <rect x="700" y="0" width="300" height="300" fill="red"/>
+        <path stroke="#e0f2ff" stroke-width="14" d="M690 320l-100 100"/>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        const Sprite rain = _library.GetSprite("Rain");
+        ASSERT_TRUE(rain.pieces);
+        // Corners in units turn the other way from the picture's pixels, but all the same way.
+        const auto inside = [](const SpritePiece& piece, Vec2 point) {
+            if (piece.outline.empty())
+                return piece.rect.Contains(point);
+            const auto& corners = piece.outline;
+            bool left = false, right = false;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i], to = point - corners[i];
+                const float side = edge.x * to.y - edge.y * to.x;
+                left = left || side > 1e-5f;
+                right = right || side < -1e-5f;
+            }
+            return !(left && right);
+        };
+        std::vector<const SpritePiece*> outlined;
+        for (const SpritePiece& piece : *rain.pieces)
+            if (!piece.outline.empty()) {
+                outlined.push_back(&piece);
+                EXPECT_LE(piece.outline.size(), 8u);
+                for (const Vec2& corner : piece.outline)
+                    EXPECT_TRUE(Rect(piece.rect.min - 0.001f, piece.rect.max + 0.001f).Contains(corner));
+            }
+        ASSERT_EQ(outlined.size(), 2u) << "one round each lone streak";
+        // Each texel that is not clear is drawn once, and a texel around it too, which the filter reads.
+        const float texel = 1 / (PixelsPerUnit * rain.atlasScale);
+        for (float x = rain.rect.min.x + texel / 2; x < rain.rect.max.x; x += texel)
+            for (float y = rain.rect.min.y + texel / 2; y < rain.rect.max.y; y += texel)
+                for (const Vec2& near :
+                     {Vec2(0, 0), Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
+                    const Vec2 point = Vec2(x, y) + near;
+                    if (PixelOf(rain, {x, y})[3] == 0 || !rain.rect.Contains(point))
+                        continue;
+                    const auto drawing = std::ranges::count_if(
+                        *rain.pieces, [&](const SpritePiece& piece) { return inside(piece, point); });
+                    ASSERT_EQ(drawing, 1) << point.x << ", " << point.y;
+                }
+        for (const SpritePiece* piece : outlined) {
+            float area = 0;
+            for (size_t i = 0; i < piece->outline.size(); ++i) {
+                const Vec2 a = piece->outline[i], b = piece->outline[(i + 1) % piece->outline.size()];
+                area += (a.x * b.y - b.x * a.y) / 2;
+            }
+            EXPECT_LT(std::abs(area), 0.5f * piece->rect.Width() * piece->rect.Height()) << "its upright box";
+        }
+    }
+}
+
 TEST_F(BakerTest, ASkyOrAVeilOverItIsDrawnInBandsThatGoEvenlyFromColourToColour) {
     for (const auto& [name, opacity] : {std::pair<std::string, std::string>("Sky", "1"), {"Veil", "0.5"}}) {
         Draw(name, R"svg(<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#0000ff"/>

@@ -31,6 +31,8 @@ constexpr int SmallestLevelKept = 1;
 constexpr int PieceCell = 8;
 /// A solid piece narrower than this many texels of the coarsest set is left among the blended ones.
 constexpr int SmallestSolidPiece = 64;
+/// Outlines' corners are written to a thousandth of the picture's pixels.
+constexpr double OutlinePrecision = 1000;
 
 struct CutPicture {
     const Drawing* drawing = nullptr;
@@ -117,6 +119,16 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
             if (color)
                 for (const uint8_t channel : *color)
                     entry.push_back(channel);
+        // Rounded, but never out of the piece's box, which another piece may border.
+        const auto inPicture = [&](float at, int origin, int low, int high) {
+            return std::clamp(
+                std::round((origin + static_cast<double>(at) / zoom) * OutlinePrecision) / OutlinePrecision,
+                static_cast<double>(origin + low / zoom), static_cast<double>(origin + high / zoom));
+        };
+        for (const Vec2& corner : piece.outline) {
+            entry.push_back(inPicture(corner.x, cutout.bounds.left, box.left, box.right));
+            entry.push_back(inPicture(corner.y, cutout.bounds.top, box.top, box.bottom));
+        }
         pieces[piece.color ? "flat" : piece.solid ? "solid" : "blended"].push_back(std::move(entry));
     }
     return pieces;

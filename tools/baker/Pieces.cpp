@@ -13,6 +13,15 @@ enum class Fill : uint8_t { Clear, Blended, Solid, Flat };
 /// are drawn from the texture, as a small one would cost a batch for little.
 constexpr int MostFlatPieces = 16;
 constexpr int SmallestFlatPiece = 48;
+/// An outline of more corners costs more in quads than it saves in pixels.
+constexpr size_t MostOutlineCorners = 8;
+/// Outlines that cover more of their cells than this save too little for their quads.
+constexpr double LargestOutlinedShare = 0.75;
+/// Of the outlines that stand in for a group of cells: past so many, a few rectangles cost less.
+constexpr size_t MostOutlinesInAGroup = 16;
+
+/// Exact for whole pixels, as floats are not.
+using Point = glm::dvec2;
 
 /// Counts the pixels of a kind in any box in constant time.
 class Tally {
@@ -76,6 +85,211 @@ Box LargestOf(int columns, int rows, Taken taken) {
     return best;
 }
 
+double Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The corners of the smallest convex outline round the points, each turning the same way, none in line.
+std::vector<Point> ConvexHull(std::vector<Point> points) {
+    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3)
+        return points;
+    // The lower chain from left to right, then the upper one back.
+    std::vector<Point> hull;
+    const auto add = [&](Point point, size_t chainStart) {
+        while (hull.size() >= chainStart + 2 &&
+               Cross(hull.back() - hull[hull.size() - 2], point - hull[hull.size() - 2]) <= 0)
+            hull.pop_back();
+        hull.push_back(point);
+    };
+    for (const Point& point : points)
+        add(point, 0);
+    const size_t upperStart = hull.size() - 1;
+    for (size_t i = points.size() - 1; i-- > 0;)
+        add(points[i], upperStart);
+    hull.pop_back();
+    return hull;
+}
+
+/// The same outline with no more than `most` corners: again and again, the edge whose removal adds the
+/// least goes, its neighbours running on until they meet. Nothing if that would leave `box`.
+std::vector<Point> WithFewerCorners(std::vector<Point> corners, size_t most, const Box& box) {
+    while (corners.size() > most) {
+        const size_t count = corners.size();
+        double leastAdded = INFINITY;
+        size_t best = count;
+        Point bestMeeting;
+        for (size_t i = 0; i < count; ++i) {
+            const Point before = corners[(i + count - 1) % count], from = corners[i];
+            const Point to = corners[(i + 1) % count], after = corners[(i + 2) % count];
+            const Point incoming = from - before, edge = to - from, outgoing = after - to;
+            // Edges that turn half a circle or more between them never meet ahead.
+            const double turn = Cross(incoming, outgoing);
+            if (turn <= 0)
+                continue;
+            const Point meeting = from + incoming * (Cross(edge, outgoing) / turn);
+            const double added = Cross(meeting - from, edge) / 2;
+            if (meeting.x < box.left || meeting.x > box.right || meeting.y < box.top ||
+                meeting.y > box.bottom || added >= leastAdded)
+                continue;
+            leastAdded = added;
+            best = i;
+            bestMeeting = meeting;
+        }
+        if (best == count)
+            return {};
+        corners[best] = bestMeeting;
+        corners.erase(corners.begin() + static_cast<long>((best + 1) % count));
+    }
+    return corners;
+}
+
+double Area(const std::vector<Point>& outline) {
+    double area = 0;
+    for (size_t i = 0; i < outline.size(); ++i)
+        area += Cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
+    return area;
+}
+
+std::vector<Point> Corners(const Box& box) {
+    return {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+}
+
+/// Whether two convex outlines share more than an edge or a corner: they do unless one lies wholly beyond
+/// an edge of the other.
+bool Overlap(const std::vector<Point>& one, const std::vector<Point>& other) {
+    const auto beyondAnEdge = [](const std::vector<Point>& outline, const std::vector<Point>& corners) {
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Point start = outline[i], edge = outline[(i + 1) % outline.size()] - start;
+            if (std::ranges::all_of(corners,
+                                    [&](const Point& corner) { return Cross(edge, corner - start) <= 0; }))
+                return true;
+        }
+        return false;
+    };
+    return !beyondAnEdge(one, other) && !beyondAnEdge(other, one);
+}
+
+/// Each group of cells left to draw that meet along their edges, and meet nothing else that is drawn, where
+/// most of what it reads is clear, as round a slanted streak: in its place, an outline round each patch of
+/// pixels in it for which `reads(x, y)` is true. The outlines' edges lie where only clear texels are read,
+/// so no seam can show along them, as one might where an outline met another piece.
+template <class ToPixels, class Reads>
+void OutlineLoneGroups(std::vector<Fill>& fills, const std::vector<bool>& drawn, int columns, int cell,
+                       const ToPixels& toPixels, const Reads& reads, std::vector<Piece>& pieces) {
+    const int rows = static_cast<int>(fills.size()) / columns;
+    const auto shows = [&](int column, int row) {
+        return column >= 0 && row >= 0 && column < columns && row < rows &&
+               fills[row * columns + column] != Fill::Clear;
+    };
+    std::vector<int> groupOf(fills.size(), -1);
+    for (int groups = 0, first = 0; first < static_cast<int>(fills.size()); ++first) {
+        if (!shows(first % columns, first / columns) || groupOf[first] >= 0)
+            continue;
+        const int group = groups++;
+        std::vector<int> cells{first};
+        groupOf[first] = group;
+        bool alone = true;
+        Box span{first % columns, first / columns, first % columns + 1, first / columns + 1};
+        for (size_t next = 0; next < cells.size(); ++next) {
+            const int column = cells[next] % columns, row = cells[next] / columns;
+            span = span.United({column, row, column + 1, row + 1});
+            for (int y = row - 1; y <= row + 1; ++y)
+                for (int x = column - 1; x <= column + 1; ++x) {
+                    if (x < 0 || y < 0 || x >= columns || y >= rows || (x != column && y != row))
+                        continue;
+                    const int neighbour = y * columns + x;
+                    if (shows(x, y) && groupOf[neighbour] < 0) {
+                        groupOf[neighbour] = group;
+                        cells.push_back(neighbour);
+                    }
+                    alone = alone && (shows(x, y) || !drawn[neighbour]);
+                }
+        }
+        if (!alone)
+            continue;
+        // The pixels that read anything, in patches whose pixels touch, corners included.
+        const Box box = toPixels(span);
+        const auto inGroup = [&](int x, int y) {
+            return x >= box.left && y >= box.top && x < box.right && y < box.bottom &&
+                   groupOf[(y / cell) * columns + x / cell] == group;
+        };
+        std::vector<bool> seen(static_cast<size_t>(box.Width()) * box.Height());
+        const auto see = [&](int x, int y) {
+            auto&& at = seen[static_cast<size_t>(y - box.top) * box.Width() + (x - box.left)];
+            const bool first = !at && inGroup(x, y) && reads(x, y);
+            at = at || first;
+            return first;
+        };
+        std::vector<std::vector<Point>> outlines;
+        bool outlined = true;
+        for (int top = box.top; top < box.bottom && outlined; ++top)
+            for (int left = box.left; left < box.right && outlined; ++left) {
+                if (!inGroup(left, top) || !see(left, top))
+                    continue;
+                // The first and last pixel of each row.
+                std::vector<std::pair<int, int>> ends(box.Height(), {box.right, box.left - 1});
+                std::vector<std::pair<int, int>> next{{left, top}};
+                while (!next.empty()) {
+                    const auto [x, y] = next.back();
+                    next.pop_back();
+                    auto& [first, last] = ends[y - box.top];
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                    for (int aboutY = y - 1; aboutY <= y + 1; ++aboutY)
+                        for (int aboutX = x - 1; aboutX <= x + 1; ++aboutX)
+                            if (inGroup(aboutX, aboutY) && see(aboutX, aboutY))
+                                next.emplace_back(aboutX, aboutY);
+                }
+                std::vector<Point> points;
+                for (int y = box.top; y < box.bottom; ++y)
+                    if (const auto [first, last] = ends[y - box.top]; first <= last)
+                        for (const int x : {first, last + 1})
+                            for (const int edge : {y, y + 1})
+                                points.emplace_back(x, edge);
+                outlines.push_back(WithFewerCorners(ConvexHull(std::move(points)), MostOutlineCorners, box));
+                outlined = outlines.back().size() >= 3 && outlines.size() <= MostOutlinesInAGroup;
+            }
+        double cellArea = 0, outlinedArea = 0;
+        for (const int at : cells) {
+            const Box cellBox = toPixels({at % columns, at / columns, at % columns + 1, at / columns + 1});
+            cellArea += cellBox.Width() * cellBox.Height();
+        }
+        for (const auto& outline : outlines)
+            outlinedArea += Area(outline);
+        if (!outlined || outlinedArea > LargestOutlinedShare * cellArea)
+            continue;
+        // No two pieces may overlap, or what they share would be blended twice.
+        bool overlaps = false;
+        for (size_t i = 0; i < outlines.size() && !overlaps; ++i) {
+            for (size_t other = i + 1; other < outlines.size() && !overlaps; ++other)
+                overlaps = Overlap(outlines[i], outlines[other]);
+            for (int y = span.top; y < span.bottom && !overlaps; ++y)
+                for (int x = span.left; x < span.right && !overlaps; ++x)
+                    overlaps = drawn[y * columns + x] && groupOf[y * columns + x] != group &&
+                               Overlap(outlines[i], Corners(toPixels({x, y, x + 1, y + 1})));
+        }
+        if (overlaps)
+            continue;
+        for (const auto& outline : outlines) {
+            Point low = outline.front(), high = outline.front();
+            for (const Point& corner : outline) {
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+            Piece& piece = pieces.emplace_back(
+                Piece{{static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                       static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))},
+                      false});
+            for (const Point& corner : outline)
+                piece.outline.emplace_back(corner);
+        }
+        for (const int at : cells)
+            fills[at] = Fill::Clear;
+    }
+}
+
 } // namespace
 
 std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid) {
@@ -107,6 +321,9 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int sm
                                                                                    : Fill::Clear;
         }
     const auto fillAt = [&](int column, int row) -> Fill& { return fills[row * columns + column]; };
+    std::vector<bool> drawn;
+    for (const Fill fill : fills)
+        drawn.push_back(fill != Fill::Clear);
     std::vector<std::array<uint8_t, 4>> colors(fills.size());
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
@@ -159,6 +376,12 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int sm
             for (int column = solid.left; column < solid.right; ++column)
                 fills[row * columns + column] = Fill::Clear;
     }
+    OutlineLoneGroups(
+        fills, drawn, columns, cell, toPixels,
+        [&](int x, int y) {
+            return ink.In(Box{x, y, x + 1, y + 1}.Grown(reach).Within(whole)) > 0;
+        },
+        pieces);
     // The rest in runs along the rows, each of which goes on down while the next row has the same.
     const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
     std::vector<Box> open;
@@ -188,7 +411,8 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int sm
     for (const Box& ended : open)
         close(ended);
 
-    if (pieces.size() == 1 && pieces.front().box == whole && !pieces.front().solid)
+    if (pieces.size() == 1 && pieces.front().box == whole && !pieces.front().solid &&
+        pieces.front().outline.empty())
         return {};
     return pieces;
 }

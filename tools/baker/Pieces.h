@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pixels.h"
+#include "engine/base/Math.h"
 
 #include <array>
 #include <cstdint>
@@ -18,14 +19,18 @@ struct Piece {
     /// at the bottom too, every row of them is, and they go evenly from one to the other.
     std::optional<std::array<uint8_t, 4>> color;
     std::optional<std::array<uint8_t, 4>> bottomColor;
+    /// Where there is one, only this convex outline within the box is drawn: its corners in order, in the
+    /// image's pixels. It holds every pixel of the piece that reads any texel that is not clear.
+    std::vector<Vec2> outline;
 };
 
 /// Cuts a part's pixels into rectangles that leave out what reads nothing but clear texels, and that set
 /// apart what reads nothing but texels of one colour, then, in a few large rectangles no narrower than
 /// `smallestSolid`, what reads nothing but solid ones.
 /// `reach` is how far from a pixel the texture filter may look, and `cell` the side of the squares that
-/// the pieces are made of, all in the image's pixels. Nothing when one piece would cover it all, as the
-/// whole sprite does.
+/// the pieces are made of, all in the image's pixels. What touches nothing else and is mostly clear within
+/// its cells, as a slanted streak is, gets outlines of a few corners that hug what it reads. Nothing when
+/// one piece would cover it all, as the whole sprite does.
 std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid);
 
 /// For an image whose every row is of one colour, as a sky or a veil over it is: bands across it in which the

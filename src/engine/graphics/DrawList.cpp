@@ -43,20 +43,49 @@ bool IsEmpty(const Rect& rect) {
     return !(rect.Width() > 0 && rect.Height() > 0);
 }
 
-/// An upright rectangle, its texture upright on it too, and of one colour: such a quad can be cut exactly.
+bool Same(PackedColor x, PackedColor y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+/// An upright rectangle, its texture upright on it too, whose colour is the same throughout or changes only
+/// from one edge to the opposite one, as a sky's does: such a quad can be cut, exactly but for the colours at
+/// the cuts, which are rounded.
 bool IsUpright(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
-    const auto same = [](PackedColor x, PackedColor y) {
-        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-    };
     return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
            d.position.x == a.position.x && a.position.x != b.position.x && a.position.y != d.position.y &&
            a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
-           same(a.color, b.color) && same(a.color, c.color) && same(a.color, d.color);
+           ((Same(a.color, b.color) && Same(c.color, d.color)) ||
+            (Same(a.color, d.color) && Same(b.color, c.color)));
 }
 
-/// The part of an upright quad within `part`, its texture where it was.
-Quad Within(const Quad& quad, const Rect& part) {
+/// The colour of an upright quad at a point on it, which is a corner's own at the corners.
+PackedColor ColorAt(const Quad& quad, Vec2 point) {
+    const Vertex &a = quad[0], &b = quad[1], &d = quad[3];
+    // The corner on the other side of the edges along which the colour stays, and how far towards it.
+    const bool changesUp = Same(a.color, b.color);
+    const Vertex& other = changesUp ? d : b;
+    const float from = changesUp ? a.position.y : a.position.x, to = changesUp ? d.position.y : b.position.x;
+    const float at = changesUp ? point.y : point.x;
+    if (Same(a.color, other.color) || at == from)
+        return a.color;
+    if (at == to)
+        return other.color;
+    const float share = (at - from) / (to - from);
+    const auto mix = [&](uint8_t low, uint8_t high) {
+        return static_cast<uint8_t>(std::lround(low + share * (static_cast<float>(high) - low)));
+    };
+    PackedColor color;
+    color.r = mix(a.color.r, other.color.r);
+    color.g = mix(a.color.g, other.color.g);
+    color.b = mix(a.color.b, other.color.b);
+    color.a = mix(a.color.a, other.color.a);
+    return color;
+}
+
+/// The part of an upright quad within `part`, its texture where it was and its colours where they were on
+/// `whole`, of which it is a part.
+Quad Within(const Quad& quad, const Rect& part, const Quad& whole) {
     const Vertex &a = quad[0], &b = quad[1], &d = quad[3];
     // Exact at the corners that stay.
     const auto u = [&](float x) {
@@ -77,6 +106,7 @@ Quad Within(const Quad& quad, const Rect& part) {
         corner.position = {corner.position.x == left ? part.min.x : part.max.x,
                            corner.position.y == bottom ? part.min.y : part.max.y};
         corner.uv = {u(corner.position.x), v(corner.position.y)};
+        corner.color = ColorAt(whole, corner.position);
     }
     return piece;
 }
@@ -316,7 +346,7 @@ void DrawList::Uncovered(size_t quad, std::vector<Quad>& pieces) const {
                                      Rect{{bounds.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
                                      Rect{{hidden.max.x, hidden.min.y}, {bounds.max.x, hidden.max.y}}})
                 if (!IsEmpty(part))
-                    pieces.push_back(Within(piece, part));
+                    pieces.push_back(Within(piece, part, _quads[quad]));
         }
     }
 }

@@ -31,6 +31,9 @@ struct SpritePiece {
     /// each row of them is, from this colour at the top to `bottomColor`, evenly.
     std::optional<std::array<uint8_t, 4>> color;
     std::array<uint8_t, 4> bottomColor{};
+    /// Where there is one, only this convex outline within `rect` is drawn: its corners in order, about the
+    /// sprite's pivot. It holds all of the piece that is not clear.
+    std::vector<Vec2> outline;
 };
 
 /// A piece of a texture with a size in the world. One without a texture shows nothing.

@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 #include "engine/graphics/DrawList.h"
 
+#include <algorithm>
 #include <cfloat>
 
 namespace wisp {
@@ -62,7 +63,19 @@ void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
     };
     // A piece that needs no texture may show before those that do.
     list.Expect(paint.texture, toWorld.Bounds(rect));
+    std::vector<Vertex> corners;
     for (const SpritePiece& piece : *sprite.pieces) {
+        if (!piece.outline.empty()) {
+            // A fan of quads from the first corner; the last is a triangle where the corners are odd.
+            corners.clear();
+            for (const Vec2& corner : piece.outline)
+                corners.push_back(place(corner));
+            for (size_t i = 1; i + 1 < corners.size(); i += 2)
+                list.Add(
+                    {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]},
+                    {paint.texture, piece.solid, paint.effect});
+            continue;
+        }
         const Rect& at = piece.rect;
         Quad quad{place(at.min), place({at.max.x, at.min.y}), place(at.max), place({at.min.x, at.max.y})};
         // An effect reads the texture around, so only a piece without one can do without it.

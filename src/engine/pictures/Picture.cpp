@@ -72,8 +72,12 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
             piece.bottomColor = bottomColor;
         }
         for (const bool solid : {true, false})
-            for (const Json& box : kinds.at(solid ? "solid" : "blended"))
-                add(box, solid);
+            for (const Json& box : kinds.at(solid ? "solid" : "blended")) {
+                SpritePiece& piece = add(box, solid);
+                for (size_t corner = 4; corner + 1 < box.size(); corner += 2)
+                    piece.outline.push_back(ToUnits(box.at(corner).get<float>() - pivotX,
+                                                    box.at(corner + 1).get<float>() - pivotY));
+            }
         part.pieces = std::make_shared<const std::vector<SpritePiece>>(std::move(pieces));
     }
     if (entry.contains("slice")) {

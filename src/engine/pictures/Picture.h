@@ -55,7 +55,8 @@ struct Picture {
     ///                   "pieces": { "blended": [[l, t, r, b], ...], "solid": [...],
     ///                               "flat": [[l, t, r, b, red, green, blue, alpha], ...] } }] }
     ///
-    /// A flat piece may give a second colour, for its bottom edge.
+    /// A flat piece may give a second colour, for its bottom edge. A blended one may go on with the corners
+    /// of a convex outline within its box, x and y in turn, which is all of it that is drawn.
     ///
     /// Throws a ContentError that names a malformed one.
     static Picture Parse(std::string_view name, std::string_view manifest);

@@ -65,6 +65,31 @@ TEST_F(RenderSystemTest, ASpriteAtTheEdgeOfTheViewKeepsThePiecesThatShow) {
     }
 }
 
+TEST_F(RenderSystemTest, AnOutlinedPieceIsAFanOfQuadsThatReadTheTextureAsTheWholeSpriteWould) {
+    const std::vector<Vec2> outline{{0, -1}, {2, -1}, {2, 0}, {1, 1}, {0, 1}};
+    const auto pieces = std::make_shared<const std::vector<SpritePiece>>(
+        std::vector<SpritePiece>{{.rect = {{0, -1}, {2, 1}}, .outline = outline}});
+    const Rect uv{{0.5f, 0.25f}, {0.75f, 0.5f}};
+    auto& sprite = AddSprite({.texture = atlas, .uv = uv, .rect = {{-2, -1}, {2, 1}}, .pieces = pieces});
+    sprite.GetTransform().SetLocalPosition({1, 2, 0});
+    sprite.GetTransform().SetLocalRotation(30);
+    sprite.SetFlipX(true);
+
+    const auto quads = Frame().Quads();
+    ASSERT_EQ(quads.size(), 2u);
+    // From the first corner: the second quad's last corner repeats, for five make three triangles.
+    const std::array<std::array<size_t, 4>, 2> fan{{{0, 1, 2, 3}, {0, 3, 4, 4}}};
+    const Affine& toWorld = sprite.GetTransform().ToWorld();
+    for (size_t quad = 0; quad < fan.size(); ++quad)
+        for (size_t corner = 0; corner < 4; ++corner) {
+            const Vec2 at = outline[fan[quad][corner]];
+            const Vertex& vertex = quads[quad][corner];
+            EXPECT_LT(Distance(vertex.position, toWorld.Point({-at.x, at.y})), 1e-5f) << quad << corner;
+            const Vec2 share{(at.x + 2) / 4, (1 - at.y) / 2};
+            EXPECT_LT(Distance(vertex.uv, uv.min + share * uv.Size()), 1e-6f) << quad << corner;
+        }
+}
+
 TEST_F(RenderSystemTest, OnlyASolidCoverSavesTheClearAndAllBehindIt) {
     Make(R"({"z": 1, "components": {"RectRenderer": {}}})");
     Object& cover = Make(R"({"components": {"RectRenderer": {"size": [20, 10]}}})");

@@ -475,6 +475,36 @@ TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefo
                     << x << ", " << y;
         }
 
+    // A sky whose colour goes from the bottom to the top, or from side to side, is cut too; only the colours
+    // at the cuts are rounded.
+    for (const bool upwards : {true, false}) {
+        const PackedColor from{Color{0.1f, 0.3f, 0.9f}}, to{Color{0.95f, 0.6f, 0.2f}};
+        const auto sky = [&] {
+            const std::array<PackedColor, 4> colors =
+                upwards ? std::array{from, from, to, to} : std::array{from, to, to, from};
+            list.Add({{{{0, 0}, {}, colors[0]},
+                       {{Side, 0}, {}, colors[1]},
+                       {{Side, Side}, {}, colors[2]},
+                       {{0, Side}, {}, colors[3]}}},
+                     {});
+        };
+        sky();
+        Draw();
+        const Image skyAlone = frame;
+        sky();
+        list.Add(cover, {}, {}, Red, {});
+        EXPECT_EQ(list.Quads().size(), 5u) << upwards;
+        Draw();
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                if (!cover.Contains({x + 0.5f, Side - y - 0.5f}))
+                    for (size_t channel = 0; channel < 3; ++channel) {
+                        const size_t at = (static_cast<size_t>(y) * Side + x) * 4 + channel;
+                        ASSERT_LE(std::abs(frame.pixels[at] - skyAlone.pixels[at]), 1)
+                            << x << ", " << y << (upwards ? " upwards" : " across");
+                    }
+    }
+
     // Drawn before the picture, or not quite solid, it hides nothing.
     list.Add(cover, {}, {}, Red, {});
     list.Add(Whole, WholeUv, {}, White, {.texture = &texture});
