@@ -1,4 +1,5 @@
 #include "engine/base/ContentError.h"
+#include "engine/base/Json.h"
 #include "engine/base/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -8,6 +9,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -326,7 +328,13 @@ TEST_F(BakerTest, SpreadsOverPagesWithoutOverlap) {
         for (const Vec2& corner : {sprite.rect.min, sprite.rect.max})
             EXPECT_EQ(PixelOf(sprite, corner), (Pixel{i, 0, 0, 255}));
     }
-    EXPECT_TRUE(_resources.Exists("Pictures/Many.x2.1.webp"));
+    // A page holds at most 9 MiB of texels at the single set, and four times as much at the double.
+    const Json manifest = Json::parse(ReadFile(_folder / "out/Pictures/Many.json").value());
+    for (const auto& [set, most] : {std::pair{"x1", 2304L * 1024}, {"x2", 4096L * 2304}}) {
+        EXPECT_GT(manifest["pages"][set].size(), 1u) << set;
+        for (const Json& page : manifest["pages"][set])
+            EXPECT_LE(page["size"][0].get<long>() * page["size"][1].get<long>(), most) << set;
+    }
 }
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {

@@ -16,6 +16,9 @@ namespace wisp {
 namespace {
 
 constexpr int MaxPageSide = 4096;
+/// In texels at full density, and so a quarter of that at the single set (9 MiB): a page arrives whole before
+/// the next begins, and the device's room for it with its levels lies beside it decoded meanwhile.
+constexpr long MaxPageArea = 4096L * 2304;
 constexpr int MaxSpriteSide = 4000;
 /// Enough to keep neighbours apart in the first two mipmaps.
 constexpr int Padding = 4;
@@ -195,7 +198,8 @@ void BakeSet(const std::string& atlasName, std::vector<Edition>& editions, const
     paddedSizes.reserve(stamps.size());
     for (const Stamp& stamp : stamps)
         paddedSizes.push_back({stamp.size.width + 2 * Padding, stamp.size.height + 2 * Padding});
-    const Packing packing = Pack(paddedSizes, MaxPageSide);
+    const Packing packing =
+        Pack(paddedSizes, MaxPageSide, std::lround(MaxPageArea * set.density * set.density));
 
     std::vector<Image> pages;
     for (const Extent& size : packing.pages)

@@ -85,16 +85,18 @@ long Cost(const Packing& packing) {
 
 } // namespace
 
-Packing Pack(const std::vector<Extent>& rectangles, int maxSide) {
+Packing Pack(const std::vector<Extent>& rectangles, int maxSide, long maxArea) {
     using Measure = long (*)(Extent);
     constexpr Measure Measures[] = {[](Extent size) -> long { return size.height; },
                                     [](Extent size) -> long { return size.width; },
                                     [](Extent size) { return size.Area(); }};
     constexpr int StepsPerDoubling = 16;
 
-    int widest = 1;
-    for (const Extent& size : rectangles)
+    int widest = 1, tallest = 1;
+    for (const Extent& size : rectangles) {
         widest = std::max(widest, size.width);
+        tallest = std::max(tallest, size.height);
+    }
 
     std::optional<Packing> best;
     for (const Measure measure : Measures) {
@@ -102,10 +104,12 @@ Packing Pack(const std::vector<Extent>& rectangles, int maxSide) {
         std::iota(order.begin(), order.end(), 0);
         std::ranges::stable_sort(order, std::greater{},
                                  [&](size_t index) { return measure(rectangles[index]); });
-        for (int width = widest; width <= maxSide; width += width / StepsPerDoubling + 1)
-            if (Packing packing = PackInOrder(rectangles, order, {width, maxSide});
+        for (int width = widest; width <= maxSide; width += width / StepsPerDoubling + 1) {
+            const int height = static_cast<int>(std::clamp<long>(maxArea / width, tallest, maxSide));
+            if (Packing packing = PackInOrder(rectangles, order, {width, height});
                 !best || Cost(packing) < Cost(*best))
                 best = std::move(packing);
+        }
     }
     return best.value();
 }

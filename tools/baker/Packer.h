@@ -21,7 +21,8 @@ struct Packing {
     std::vector<Place> places;
 };
 
-/// Lays rectangles, none of them larger than `maxSide`, on pages with as little waste as it can find.
-Packing Pack(const std::vector<Extent>& rectangles, int maxSide);
+/// Lays rectangles, none of them larger than `maxSide`, on pages with as little waste as it can find. A page
+/// holds at most `maxArea` texels unless one rectangle alone needs more.
+Packing Pack(const std::vector<Extent>& rectangles, int maxSide, long maxArea);
 
 } // namespace wisp
