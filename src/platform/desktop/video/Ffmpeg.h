@@ -13,7 +13,8 @@ extern "C" {
 namespace wisp {
 
 /// The functions of FFmpeg that we call, from the major versions that we were compiled against. The libraries
-/// go with the last object: with all that they bring they take some 17 MiB, and most scenes show no video.
+/// go with the last object: with all that they bring they take some 14 MiB, and most scenes show no video.
+/// Files are read by `Mp4File`, for libavformat would bring dozens of libraries more (TLS, streaming).
 class Ffmpeg {
     static constexpr auto Stay = SharedLibrary::Stay::WhileUsed;
     SharedLibrary _util{"libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR), Stay};

@@ -99,14 +99,16 @@ struct Box {
 /// Calls `visit` with each box that fills the bytes, a box's body or the part of it after its own fields.
 template <class Visit>
 void ForEachBox(std::span<const uint8_t> bytes, std::string_view parent, Visit visit) {
+    constexpr size_t HeaderBytes = 8;
     Reader reader(bytes, parent);
-    while (reader.Left() > 0) {
+    // Some writers end a list of boxes with four bytes of nought, which are no box.
+    while (reader.Left() >= HeaderBytes) {
         uint64_t size = reader.U32();
         const auto type = reader.Take(4);
-        uint64_t header = 8;
+        uint64_t header = HeaderBytes;
         if (size == 1) {
             size = reader.U64();
-            header = 16;
+            header += 8;
         }
         // A size of nought, "to the end of the file", is for the last box of the file alone.
         if (size < header)

@@ -121,8 +121,8 @@ void Mp4Track::SendPacket() {
     // What a sound shows from before the file's start, such as its encoder's priming, is not heard.
     if (_decoder->codec_type == AVMEDIA_TYPE_AUDIO && sample.showTime < 0) {
         const int rate = _decoder->sample_rate > 0 ? _decoder->sample_rate : _track->ticksPerSecond;
-        const int64_t ticks = std::min<int64_t>(-sample.showTime, sample.duration);
-        const auto skipped = static_cast<uint32_t>(ticks * rate / _track->ticksPerSecond);
+        const auto ticks = static_cast<double>(std::min<int64_t>(-sample.showTime, sample.duration));
+        const auto skipped = static_cast<uint32_t>(std::min(ticks * rate / _track->ticksPerSecond, 1e9));
         // Little-endian: the frames to skip at the start, at the end, and the reasons for each.
         constexpr int SkipBytes = 10;
         uint8_t* skip = _av->av_packet_new_side_data(_packet.get(), AV_PKT_DATA_SKIP_SAMPLES, SkipBytes);
