@@ -11,8 +11,8 @@ namespace wisp {
 class LogTagHolder;
 struct LogMessage;
 
-/// The game's one log. It has no levels, only tags: every message is kept for the debug panel, and those of
-/// the tags that are switched on also go to the console.
+/// The game's one log. It has no levels, only tags: the latest messages of each are kept for the debug panel,
+/// and those of the tags that are switched on also go to the console.
 class IDebugService {
 public:
     static constexpr std::string_view DefaultTag = "COMMON";

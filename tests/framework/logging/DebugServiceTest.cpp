@@ -81,6 +81,21 @@ TEST_F(DebugServiceTest, MailsTheNewestFirstButNotFromADesktop) {
                   "%5B12%3A00%3A00%5DY%3A%20B%26%C3%A9%0A%5B12%3A00%3A00%5DX%3A%20A%0A"));
 }
 
+TEST_F(DebugServiceTest, EachTagKeepsOnlyItsLatestMessages) {
+    game.Start();
+    const size_t most = LogTagHolder::MostMessages;
+    for (size_t i = 0; i <= most; ++i)
+        Service().Log("busy", std::to_string(i));
+    Service().Log("calm", "kept");
+
+    const auto& busy = Holder("BUSY").Messages();
+    ASSERT_EQ(busy.size(), most);
+    EXPECT_EQ(busy.front().message, "1");
+    EXPECT_EQ(busy.back().message, std::to_string(most));
+    // Numbers keep running across tags, so that the mixed log stays in order.
+    EXPECT_EQ(Holder("CALM").Messages().front().number, busy.back().number + 1);
+}
+
 } // namespace
 
 } // namespace wisp
