@@ -43,16 +43,38 @@ bool IsEmpty(const Rect& rect) {
     return !(rect.Width() > 0 && rect.Height() > 0);
 }
 
-/// An upright rectangle, its texture upright on it too, and of one colour: such a quad can be cut exactly.
+bool Same(PackedColor x, PackedColor y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+/// An upright rectangle, its texture upright on it too, and of one colour, or going evenly from one along
+/// its bottom edge to another along its top, as a sky's band does: such a quad can be cut.
 bool IsUpright(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
-    const auto same = [](PackedColor x, PackedColor y) {
-        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-    };
     return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
            d.position.x == a.position.x && a.position.x != b.position.x && a.position.y != d.position.y &&
            a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
-           same(a.color, b.color) && same(a.color, c.color) && same(a.color, d.color);
+           Same(a.color, b.color) && Same(c.color, d.color);
+}
+
+/// The colour at a height between an upright quad's two edges across, as the renderer would shade it there,
+/// to the nearest byte.
+PackedColor ColorAt(const Vertex& edge, const Vertex& otherEdge, float y) {
+    if (Same(edge.color, otherEdge.color) || y == edge.position.y)
+        return edge.color;
+    if (y == otherEdge.position.y)
+        return otherEdge.color;
+    const float share = (y - edge.position.y) / (otherEdge.position.y - edge.position.y);
+    const auto mix = [share](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(
+            std::lround(static_cast<float>(from) + share * static_cast<float>(to - from)));
+    };
+    PackedColor color;
+    color.r = mix(edge.color.r, otherEdge.color.r);
+    color.g = mix(edge.color.g, otherEdge.color.g);
+    color.b = mix(edge.color.b, otherEdge.color.b);
+    color.a = mix(edge.color.a, otherEdge.color.a);
+    return color;
 }
 
 /// The part of an upright quad within `part`, its texture where it was.
@@ -77,6 +99,7 @@ Quad Within(const Quad& quad, const Rect& part) {
         corner.position = {corner.position.x == left ? part.min.x : part.max.x,
                            corner.position.y == bottom ? part.min.y : part.max.y};
         corner.uv = {u(corner.position.x), v(corner.position.y)};
+        corner.color = ColorAt(a, d, corner.position.y);
     }
     return piece;
 }
@@ -200,8 +223,8 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
         _batchShown.clear();
         _covers.clear();
     }
-    // Only a picture's pixels are sure to be there when it is drawn; a video may have none yet.
-    if (solid && (!paint.texture || paint.texture->GetFilter() == Texture::Filter::Mipmapped) &&
+    // A texture with no pixels, such as a video's before its first picture, hides nothing.
+    if (solid && (!paint.texture || paint.texture->HasPixels()) &&
         Area(shown) >= Area(_view) * SmallestHiddenShare && IsUpright(quad))
         _covers.push_back({_quads.size(), shown, _view});
     const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);

@@ -72,12 +72,15 @@ std::vector<Image> SmallerLevels(const Image& image) {
 }
 
 Texture::Texture(Image image, Filter filter)
-    : _filter(filter), _changes{.whole = std::make_shared<const Image>(std::move(image))} {}
+    : _filter(filter),
+      _hasPixels(!image.pixels.empty()), _changes{.whole = std::make_shared<const Image>(std::move(image))} {}
 
 Texture::Texture(Loader loader, Filter filter)
-    : _filter(filter), _source(loader), _loader(std::move(loader)) {}
+    : _filter(filter), _hasPixels(true), _source(loader), _loader(std::move(loader)) {}
 
 void Texture::Update(Image image) {
+    // The device keeps what it has for an image with no pixels.
+    _hasPixels |= !image.pixels.empty();
     _source = nullptr;
     _loader = nullptr;
     _loading = {};
@@ -86,6 +89,7 @@ void Texture::Update(Image image) {
 }
 
 void Texture::Update(Loader loader) {
+    _hasPixels = true;
     _source = loader;
     _loader = std::move(loader);
     _loading = {};

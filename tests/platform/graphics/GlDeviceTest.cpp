@@ -473,5 +473,43 @@ TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefo
     EXPECT_EQ(list.Quads().size(), 3u);
 }
 
+TEST_F(GlDeviceTest, CutsABandThatGoesFromColourToColourAndLetsAVideosPictureHideWhatIsUnderIt) {
+    // A sky's band, from blue at the bottom to orange at the top.
+    const PackedColor bottom(Color{0.1f, 0.2f, 0.9f}), top(Color{1, 0.5f, 0.1f});
+    const auto addSky = [&] {
+        list.Add(Quad{Vertex{{0, 0}, {}, bottom}, Vertex{{Side, 0}, {}, bottom},
+                      Vertex{{Side, Side}, {}, top}, Vertex{{0, Side}, {}, top}},
+                 {});
+    };
+    addSky();
+    Draw();
+    const Image alone = frame;
+
+    Texture video(Filled(Green), Texture::Filter::Linear);
+    const Rect screen{{30, 20}, {80, 70}};
+    addSky();
+    list.Add(screen, WholeUv, {}, White, {.texture = &video, .opaque = true});
+    EXPECT_EQ(list.Quads().size(), 5u) << "the band in four pieces round the picture, and the picture";
+    Draw();
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            if (screen.Contains({x + 0.5f, Side - y - 0.5f})) {
+                EXPECT_THAT(At(x, y), IsAbout(Green)) << x << ", " << y;
+                continue;
+            }
+            // The colours at the cuts are rounded to bytes, which the renderer may round the other way.
+            for (size_t channel = 0; channel < 3; ++channel) {
+                const size_t at = (static_cast<size_t>(y) * Side + x) * 4 + channel;
+                ASSERT_LE(std::abs(frame.pixels[at] - alone.pixels[at]), 1) << x << ", " << y;
+            }
+        }
+
+    // A video before its first picture shows nothing, so it hides nothing either.
+    Texture unseen(Image{}, Texture::Filter::Linear);
+    addSky();
+    list.Add(screen, WholeUv, {}, White, {.texture = &unseen, .opaque = true});
+    EXPECT_EQ(list.Quads().size(), 2u);
+}
+
 } // namespace
 } // namespace wisp
