@@ -248,25 +248,6 @@ TEST_F(BakerTest, ASolidPictureIsDrawnWithoutTextureWhereItIsOfOneColourAndWhole
     }
 }
 
-TEST_F(BakerTest, APartDrawnAtLessThanFullDensityNeedsFewerCellsOfOneColourToDoWithoutTexture) {
-    // The same hill at either density: most of it is of one colour, but for a dot on its corner. At a
-    // quarter, the part's cells are four times as wide, and it has few of them.
-    for (const std::string density : {"1", "0.25"}) {
-        Draw("Hill", R"svg(<g id="hill" data-density=")svg" + density + R"svg(">
-            <rect x="0" y="0" width="640" height="256" fill="#40a040"/><circle cx="620" cy="20" r="20"
-            fill="blue"/></g>)svg");
-        ASSERT_TRUE(Bake()) << _log;
-        _library.UseSet(PictureSet::x1);
-        const Sprite hill = _library.GetSprite("Hill/hill");
-        ASSERT_TRUE(hill.pieces) << density;
-        float flat = 0;
-        for (const SpritePiece& piece : *hill.pieces)
-            if (piece.color)
-                flat += piece.rect.Width() * piece.rect.Height();
-        EXPECT_GT(flat, 0.5f * hill.rect.Width() * hill.rect.Height()) << density;
-    }
-}
-
 TEST_F(BakerTest, KeepsTheWholeOfABlur) {
     Draw(
         "Glow",

@@ -31,10 +31,10 @@ constexpr int SmallestLevelKept = 1;
 constexpr int PieceCell = 8;
 /// A solid piece narrower than this many texels of the coarsest set is left among the blended ones.
 constexpr int SmallestSolidPiece = 64;
-/// A piece of one colour in fewer cells than this, for a part drawn at the full density, is drawn from the
-/// texture: it would cost a quad, and maybe a batch, for little. A part drawn at less is magnified on the
-/// screen, and so are its cells.
-constexpr float SmallestFlatPiece = 48;
+/// A piece of one colour in fewer cells than this is drawn from the texture: it would cost a quad, and maybe
+/// a batch, for little. Smaller ones for the parts drawn at less than full density, whose cells are larger
+/// on the screen, cost a street two more batches.
+constexpr int SmallestFlatPiece = 48;
 
 struct CutPicture {
     const Drawing* drawing = nullptr;
@@ -108,14 +108,12 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     const int reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1)));
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
     const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
-    const float density = std::min(1.0f, part.density);
-    const int smallestFlat = static_cast<int>(std::ceil(SmallestFlatPiece * density * density));
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
     // A sky, or a veil over one, needs no texture. What else is solid is drawn whole without blending,
     // unless some of it is of one colour, as a road's tarmac is.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
     if (cut.empty())
-        cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid, smallestFlat);
+        cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid, SmallestFlatPiece);
     if (IsOpaque(cutout.image) &&
         std::ranges::none_of(cut, [](const Piece& piece) { return piece.color.has_value(); }))
         cut.clear();
