@@ -212,42 +212,6 @@ TEST_F(BakerTest, ASkyOrAVeilOverItIsDrawnInBandsThatGoEvenlyFromColourToColour)
     }
 }
 
-TEST_F(BakerTest, ASolidPictureIsDrawnWithoutTextureWhereItIsOfOneColourAndWholeWhereItNeverIs) {
-    // A road: grey but for a stripe of dashes. A gradient both ways has no two texels alike.
-    Draw("Road", R"svg(<rect x="-1000" y="-400" width="2000" height="800" fill="#808080"/>
-        <path d="M-1000 -20H1000" stroke="white" stroke-width="40" stroke-dasharray="100 100"/>)svg");
-    Draw("Dusk", R"svg(<defs><linearGradient id="dusk" x2="1" y2="1"><stop stop-color="#0000ff"/>
-        <stop offset="1" stop-color="#ff8000"/></linearGradient></defs>
-        <rect x="-1000" y="-400" width="2000" height="800" fill="url(#dusk)"/>)svg");
-    ASSERT_TRUE(Bake()) << _log;
-
-    for (const PictureSet set : EnumValues<PictureSet>()) {
-        _library.UseSet(set);
-        const Sprite road = _library.GetSprite("Road"), dusk = _library.GetSprite("Dusk");
-        EXPECT_TRUE(road.opaque);
-        ASSERT_TRUE(road.pieces);
-        float flat = 0, covered = 0;
-        for (const SpritePiece& piece : *road.pieces) {
-            const float area = piece.rect.Width() * piece.rect.Height();
-            covered += area;
-            EXPECT_TRUE(piece.solid) << "nothing of a solid picture is blended";
-            if (!piece.color)
-                continue;
-            flat += area;
-            EXPECT_EQ(*piece.color, (std::array<uint8_t, 4>{128, 128, 128, 255}));
-            for (const float x : {piece.rect.min.x + 0.01f, piece.rect.max.x - 0.01f})
-                for (const float y : {piece.rect.min.y + 0.01f, piece.rect.max.y - 0.01f})
-                    EXPECT_EQ(PixelOf(road, {x, y}), (Pixel{128, 128, 128, 255})) << x << ", " << y;
-        }
-        const float whole = road.rect.Width() * road.rect.Height();
-        EXPECT_NEAR(covered, whole, 0.001f * whole) << "the pieces cover it all";
-        EXPECT_GT(flat, 0.7f * whole);
-
-        EXPECT_TRUE(dusk.opaque);
-        EXPECT_FALSE(dusk.pieces) << "one solid quad reads what pieces would";
-    }
-}
-
 TEST_F(BakerTest, KeepsTheWholeOfABlur) {
     Draw(
         "Glow",

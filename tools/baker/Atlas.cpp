@@ -109,14 +109,12 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
     const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
-    // A sky, or a veil over one, needs no texture. What else is solid is drawn whole without blending,
-    // unless some of it is of one colour, as a road's tarmac is.
+    // A sky, or a veil over one, needs no texture. What else is solid is drawn whole without blending: cut
+    // into strips, as where a road's tarmac is of one colour, it no longer covers the renderer's tiles
+    // whole, and what lies under it is drawn in full.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
-    if (cut.empty())
+    if (cut.empty() && !IsOpaque(cutout.image))
         cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid, SmallestFlatPiece);
-    if (IsOpaque(cutout.image) &&
-        std::ranges::none_of(cut, [](const Piece& piece) { return piece.color.has_value(); }))
-        cut.clear();
     for (const Piece& piece : cut) {
         const Box box = piece.box;
         Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
