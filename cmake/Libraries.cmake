@@ -24,7 +24,7 @@ pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 
 # These are loaded on first use, so only their headers are needed: linking them would add some 50 ms and
 # 30 MiB to every start.
-pkg_check_modules(lazy REQUIRED libavformat libavcodec libavutil libswscale libswresample libcurl)
+pkg_check_modules(lazy REQUIRED libavcodec libavutil libswscale libswresample libcurl)
 add_library(lazy_libraries INTERFACE)
 target_include_directories(lazy_libraries SYSTEM INTERFACE ${lazy_INCLUDE_DIRS})
 target_link_libraries(lazy_libraries INTERFACE ${CMAKE_DL_LIBS})

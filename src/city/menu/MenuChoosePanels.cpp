@@ -141,6 +141,12 @@ void MenuChooseVideoPanel::OnApproach() {
         _videoPlayer->OpenAhead();
 }
 
+void MenuChooseVideoPanel::OnDepart() {
+    // Its picture stays, paused, as the page slides away; the decoder goes before the next page's opens.
+    if (_videoPlayer)
+        _videoPlayer->Rest();
+}
+
 void MenuChooseVideoPanel::OnEntered() {
     const Callback<> select{this, [this] { _menuRoot->SelectLocation(LocationId()); }};
     if (!IsOpenedByAds() || _monetizationController->MonetizationType() != MonetizationType::CustomPriority2)

@@ -33,6 +33,8 @@ public:
     virtual void OnLoseFocus() { _isAvailable = false; }
     /// The scroll is on its way to this page, which has the focus once it arrives.
     virtual void OnApproach() {}
+    /// The scroll is on its way to another page.
+    virtual void OnDepart() {}
     void StartScroll();
 
 protected:
@@ -71,6 +73,7 @@ public:
     void OnFocus(bool force) override;
     void OnLoseFocus() override;
     void OnApproach() override;
+    void OnDepart() override;
 
 private:
     void OnFirstFrame() override;

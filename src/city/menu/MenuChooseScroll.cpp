@@ -112,6 +112,10 @@ void MenuChooseScroll::LayOut() {
 
 Tween MenuChooseScroll::MoveToPos(int newPos, float time, Callback<> callback) {
     _currentID = std::clamp(newPos, 0, LastPage());
+    // Only one page's preview is open at a time: the others rest before the one ahead opens.
+    for (int page = 0; MenuChooseBasePanel * panel : _panels)
+        if (page++ != _currentID)
+            panel->OnDepart();
     if (static_cast<size_t>(_currentID) < _panels.size())
         _panels[static_cast<size_t>(_currentID)]->OnApproach();
     _tween.Kill();

@@ -256,6 +256,10 @@ void VideoPlayer::Stop() {
     _resting = false;
 }
 
+bool VideoPlayer::HoldsDecoder() const {
+    return _opening || (_session && _session->video);
+}
+
 float VideoPlayer::Length() const {
     return _session ? _session->facts.seconds : 0;
 }

@@ -54,6 +54,8 @@ public:
     void Stop();
 
     bool IsPrepared() const { return _session != nullptr; }
+    /// The file is open, or opening ahead, and so holds the decoder's memory.
+    bool HoldsDecoder() const;
     bool IsPlaying() const { return _playing; }
     /// In seconds; 0 until prepared.
     float Length() const;

@@ -4,6 +4,7 @@
 #include "city/street/StreetGame.h"
 #include "city/traffic/LocationsCarAnimations.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace wisp {
 namespace {
@@ -36,6 +37,13 @@ protected:
         Open(LevelId::MenuChoose);
     }
     int Page() { return game->Find<MenuChooseScroll>()->CurrentID(); }
+    /// Each page's preview, in their order: 'P' plays, 'o' holds its decoder paused, '-' rests.
+    std::string Previews() {
+        std::string previews;
+        for (const VideoPlayer* preview : game->FindAll<VideoPlayer>())
+            previews += preview->IsPlaying() ? 'P' : preview->HoldsDecoder() ? 'o' : '-';
+        return previews;
+    }
     bool IsBrightAndUnzoomed() {
         const Object& scene = game->GetWorld().SceneServices().Root();
         return scene.Find("Shade")->Require<Renderer>().Alpha() == 0 &&
@@ -119,6 +127,31 @@ TEST_F(MenuTest, AFlingTurnsOnePageAndASlowDragSettlesOnTheNearest) {
         EXPECT_EQ(Page(), swipe.page);
         EXPECT_TRUE(IsInputEnabled()) << "a drag is no tap";
     }
+}
+
+TEST_F(MenuTest, AsThePagesTurnOnlyOnePreviewAtATimeHoldsItsDecoder) {
+    OpenChoiceOn(LocationId::Avenue);
+    ASSERT_EQ(Previews(), "P--");
+    struct Swipe {
+        float pixels, seconds;
+        std::string previews;
+    };
+    // The second drag is short and slow, and settles back on the page that plays.
+    for (const Swipe& swipe : {Swipe{-200, 0.1f, "-P-"},
+                               {-60, 1, "-P-"},
+                               {-200, 0.1f, "--P"},
+                               {200, 0.1f, "-P-"},
+                               {400, 0.1f, "P--"}}) {
+        game->Drag({512, 300}, {512 + swipe.pixels, 300}, swipe.seconds);
+        for (int frame = 0; frame < 40; ++frame) {
+            game->Step();
+            EXPECT_LE(std::ranges::count_if(Previews(), [](char preview) { return preview != '-'; }), 1)
+                << Previews() << " in frame " << frame;
+        }
+        EXPECT_EQ(Previews(), swipe.previews);
+    }
+    for (const VideoPlayer* preview : game->FindAll<VideoPlayer>())
+        EXPECT_TRUE(preview->IsPrepared()) << "a preview at rest keeps its picture";
 }
 
 TEST_F(MenuTest, TheComingSoonPanelBrightensAgainAndLeadsBackToTheFirstPage) {

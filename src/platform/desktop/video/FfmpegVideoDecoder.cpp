@@ -93,7 +93,7 @@ class Mp4Video : public IVideo {
 public:
     Mp4Video(const std::shared_ptr<const Ffmpeg>& av, const fs::path& file)
         : _av(av), _track(av, file, AVMEDIA_TYPE_VIDEO),
-          _scaler(nullptr, av->sws_freeContext), _facts{_track.Parameters().width, _track.Parameters().height,
+          _scaler(nullptr, av->sws_freeContext), _facts{_track.Width(), _track.Height(),
                                                         static_cast<float>(_track.Length())} {
         if (_facts.width <= 0 || _facts.height <= 0 || _facts.seconds <= 0)
             _track.Fail("it has no pictures");

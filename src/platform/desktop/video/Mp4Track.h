@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/video/Ffmpeg.h"
+#include "platform/desktop/video/Mp4File.h"
 
 #include <filesystem>
 #include <string_view>
@@ -13,10 +14,14 @@ public:
     using Frame = FfmpegPointer<AVFrame>;
 
     Mp4Track(std::shared_ptr<const Ffmpeg> av, std::filesystem::path file, AVMediaType kind);
+    ~Mp4Track();
+    Mp4Track(const Mp4Track&) = delete;
+    Mp4Track& operator=(const Mp4Track&) = delete;
 
-    bool FileHas(AVMediaType kind) const { return FindStream(kind) != nullptr; }
-    const AVCodecParameters& Parameters() const { return *_stream->codecpar; }
-    double Length() const { return Seconds(_stream->duration); }
+    bool FileHas(AVMediaType kind) const;
+    int Width() const { return _track->width; }
+    int Height() const { return _track->height; }
+    double Length() const { return Seconds(_track->duration); }
     double TimeOf(const AVFrame& frame) const { return Seconds(frame.best_effort_timestamp); }
 
     /// Null at the end.
@@ -30,17 +35,17 @@ public:
     [[noreturn]] void Fail(std::string_view why) const;
 
 private:
-    AVStream* FindStream(AVMediaType kind) const;
-    bool IsCutShort() const;
     double Seconds(int64_t ticks) const;
     void SendPacket();
 
     std::shared_ptr<const Ffmpeg> _av;
     std::filesystem::path _file;
-    FfmpegPointer<AVFormatContext> _input;
+    std::unique_ptr<const Mp4File> _input;
+    const Mp4File::Track* _track = nullptr;
     FfmpegPointer<AVCodecContext> _decoder;
     FfmpegPointer<AVPacket> _packet;
-    AVStream* _stream = nullptr;
+    /// The sample that is sent to the decoder next.
+    size_t _next = 0;
 };
 
 } // namespace wisp
