@@ -36,6 +36,10 @@ constexpr int PieceCell = 8;
 constexpr int SmallestSolidPiece = 64;
 /// Outlines' corners are written to a thousandth of the picture's pixels.
 constexpr double OutlinePrecision = 1000;
+/// A piece of one colour in fewer cells than this is drawn from the texture: it would cost a quad, and maybe
+/// a batch, for little. Smaller ones for the parts drawn at less than full density, whose cells are larger
+/// on the screen, cost a street two more batches.
+constexpr int SmallestFlatPiece = 48;
 
 struct CutPicture {
     const Drawing* drawing = nullptr;
@@ -110,10 +114,12 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
     const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
-    // A sky, or a veil over one, needs no texture; what else is solid is drawn whole without blending.
+    // A sky, or a veil over one, needs no texture. What else is solid is drawn whole without blending: cut
+    // into strips, as where a road's tarmac is of one colour, it no longer covers the renderer's tiles
+    // whole, and what lies under it is drawn in full.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
     if (cut.empty() && !IsOpaque(cutout.image))
-        cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid);
+        cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid, SmallestFlatPiece);
     for (const Piece& piece : cut) {
         const Box box = piece.box;
         Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,

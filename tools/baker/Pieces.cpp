@@ -9,10 +9,8 @@ namespace {
 
 enum class Fill : uint8_t { Clear, Blended, Solid, Flat };
 
-/// Flat cells of one colour in no more than so many rectangles, each of at least so many cells; the rest
-/// are drawn from the texture, as a small one would cost a batch for little.
+/// Flat cells of one colour in no more than so many rectangles; the rest are drawn from the texture.
 constexpr int MostFlatPieces = 16;
-constexpr int SmallestFlatPiece = 48;
 /// An outline of more corners costs more in quads than it saves in pixels.
 constexpr size_t MostOutlineCorners = 8;
 /// Outlines that cover more of their cells than this save too little for their quads.
@@ -292,7 +290,8 @@ void OutlineLoneGroups(std::vector<Fill>& fills, const std::vector<bool>& drawn,
 
 } // namespace
 
-std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid) {
+std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid,
+                                 int smallestFlat) {
     const Box whole{0, 0, image.width, image.height};
     const auto alpha = [&](int x, int y) { return PixelAt(image, x, y)[3]; };
     const Tally ink(image, [&](int x, int y) { return alpha(x, y) > 0; });
@@ -353,7 +352,7 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int sm
                     bestColor = color;
                 }
             }
-        if (best.Width() * best.Height() < SmallestFlatPiece)
+        if (best.Width() * best.Height() < smallestFlat)
             break;
         pieces.push_back({toPixels(best), bestColor[3] == 255, bestColor});
         for (int row = best.top; row < best.bottom; ++row)
@@ -385,7 +384,10 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int sm
     // The rest in runs along the rows, each of which goes on down while the next row has the same.
     const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
     std::vector<Box> open;
-    const auto close = [&](const Box& run) { pieces.push_back({toPixels(run), false}); };
+    const auto close = [&](const Box& run) {
+        const Box box = toPixels(run);
+        pieces.push_back({box, holes.In(box.Grown(reach).Within(whole)) == 0});
+    };
     for (int row = 0; row < rows; ++row) {
         std::vector<Box> runs;
         for (int column = 0; column < columns; ++column) {

@@ -230,8 +230,8 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
         _batchShown.clear();
         _covers.clear();
     }
-    // Only a picture's pixels are sure to be there when it is drawn; a video may have none yet.
-    if (solid && (!paint.texture || paint.texture->GetFilter() == Texture::Filter::Mipmapped) &&
+    // A texture with no pixels, such as a video's before its first picture, hides nothing.
+    if (solid && (!paint.texture || paint.texture->HasPixels()) &&
         Area(shown) >= Area(_view) * SmallestHiddenShare && IsUpright(quad))
         _covers.push_back({_quads.size(), shown, _view});
     const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);

@@ -145,10 +145,11 @@ struct Texture::Arrival {
 };
 
 Texture::Texture(Image image, Filter filter)
-    : _filter(filter), _changes{.whole = std::make_shared<const Image>(std::move(image))} {}
+    : _filter(filter),
+      _hasPixels(!image.pixels.empty()), _changes{.whole = std::make_shared<const Image>(std::move(image))} {}
 
 Texture::Texture(Loader loader, Filter filter)
-    : _filter(filter), _source(loader), _loader(std::move(loader)) {}
+    : _filter(filter), _hasPixels(true), _source(loader), _loader(std::move(loader)) {}
 
 Texture::~Texture() {
     // A load ahead may be waiting for the device, and its end is waited for.
@@ -159,6 +160,8 @@ Texture::~Texture() {
 void Texture::Update(Image image) {
     if (const auto arrival = std::exchange(_arrival, nullptr))
         arrival->Release(false);
+    // The device keeps what it has for an image with no pixels.
+    _hasPixels |= !image.pixels.empty();
     _source = nullptr;
     _loader = nullptr;
     _loading = {};
@@ -169,6 +172,7 @@ void Texture::Update(Image image) {
 void Texture::Update(Loader loader) {
     if (const auto arrival = std::exchange(_arrival, nullptr))
         arrival->Release(false);
+    _hasPixels = true;
     _source = loader;
     _loader = std::move(loader);
     _loading = {};

@@ -58,6 +58,9 @@ public:
     void Update(int x, int y, Image image);
 
     Filter GetFilter() const { return _filter; }
+    /// Whether it shows pixels wherever it is drawn: a loader's are taken before then. A video's texture
+    /// before its first picture, say, has none, and its quads draw nothing.
+    bool HasPixels() const { return _hasPixels; }
 
     /// For the device, which asks before each use. Waits for a load that has begun ahead.
     Changes TakeChanges();
@@ -98,6 +101,7 @@ private:
     }
 
     Filter _filter;
+    bool _hasPixels;
     /// The loader that made the pixels, unless they have been replaced since.
     Loader _source;
     Loader _loader;

@@ -512,5 +512,42 @@ TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefo
     EXPECT_EQ(list.Quads().size(), 3u);
 }
 
+TEST_F(GlDeviceTest, AVideosPictureHidesWhatLiesUnderItOnceItHasPixels) {
+    Texture backdrop(Painted(32, [](int x, int y) { return Color{x / 31.0f, y / 31.0f, 0.5f}; }));
+    list.Add(Whole, WholeUv, {}, White, {.texture = &backdrop});
+    Draw();
+    const Image alone = frame;
+
+    Texture video(Filled(Green), Texture::Filter::Linear);
+    const Rect screen{{30, 20}, {80, 70}};
+    list.Add(Whole, WholeUv, {}, White, {.texture = &backdrop});
+    list.Add(screen, WholeUv, {}, White, {.texture = &video, .opaque = true});
+    EXPECT_EQ(list.Quads().size(), 5u) << "the backdrop in four pieces round the picture, and the picture";
+    Draw();
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const size_t at = (static_cast<size_t>(y) * Side + x) * 4;
+            if (screen.Contains({x + 0.5f, Side - y - 0.5f}))
+                EXPECT_THAT(At(x, y), IsAbout(Green)) << x << ", " << y;
+            else
+                ASSERT_TRUE(std::equal(frame.pixels.begin() + static_cast<long>(at),
+                                       frame.pixels.begin() + static_cast<long>(at + 4),
+                                       alone.pixels.begin() + static_cast<long>(at)))
+                    << x << ", " << y;
+        }
+
+    // Before its first picture it shows nothing, so it hides nothing either; an update with no pixels leaves
+    // what the device has, so one that has had pixels goes on hiding.
+    Texture unseen(Image{}, Texture::Filter::Linear);
+    list.Add(Whole, WholeUv, {}, White, {.texture = &backdrop});
+    list.Add(screen, WholeUv, {}, White, {.texture = &unseen, .opaque = true});
+    EXPECT_EQ(list.Quads().size(), 2u);
+    Draw();
+    video.Update(Image{});
+    list.Add(Whole, WholeUv, {}, White, {.texture = &backdrop});
+    list.Add(screen, WholeUv, {}, White, {.texture = &video, .opaque = true});
+    EXPECT_EQ(list.Quads().size(), 5u);
+}
+
 } // namespace
 } // namespace wisp
