@@ -68,6 +68,21 @@ protected:
         return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
     }
 
+    /// Expects `color` within `area` and, outside it, the pixels of `elsewhere` exactly.
+    void ExpectOnlyWithin(const Rect& area, Color color, const Image& elsewhere) const {
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x) {
+                const size_t at = (static_cast<size_t>(y) * Side + x) * 4;
+                if (area.Contains({x + 0.5f, Side - y - 0.5f}))
+                    EXPECT_THAT(At(x, y), IsAbout(color)) << x << ", " << y;
+                else
+                    ASSERT_TRUE(std::equal(frame.pixels.begin() + static_cast<long>(at),
+                                           frame.pixels.begin() + static_cast<long>(at + 4),
+                                           elsewhere.pixels.begin() + static_cast<long>(at)))
+                        << x << ", " << y;
+            }
+    }
+
     GlWindow window{"Test", Side, Side, GlWindow::Mode::Offscreen};
     GlDevice device{window.KeepsPixels()};
     DrawList list;
@@ -462,18 +477,7 @@ TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefo
     list.Add(cover, {}, {}, Red, {});
     EXPECT_EQ(list.Quads().size(), 5u) << "the picture in four pieces round the cover, and the cover";
     Draw();
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x) {
-            const bool covered = cover.Contains({x + 0.5f, Side - y - 0.5f});
-            const size_t at = (static_cast<size_t>(y) * Side + x) * 4;
-            if (covered)
-                EXPECT_THAT(At(x, y), IsAbout(Red)) << x << ", " << y;
-            else
-                ASSERT_TRUE(std::equal(frame.pixels.begin() + static_cast<long>(at),
-                                       frame.pixels.begin() + static_cast<long>(at + 4),
-                                       alone.pixels.begin() + static_cast<long>(at)))
-                    << x << ", " << y;
-        }
+    ExpectOnlyWithin(cover, Red, alone);
 
     // A sky whose colour goes from the bottom to the top, or from side to side, is cut too; only the colours
     // at the cuts are rounded.
@@ -524,17 +528,7 @@ TEST_F(GlDeviceTest, AVideosPictureHidesWhatLiesUnderItOnceItHasPixels) {
     list.Add(screen, WholeUv, {}, White, {.texture = &video, .opaque = true});
     EXPECT_EQ(list.Quads().size(), 5u) << "the backdrop in four pieces round the picture, and the picture";
     Draw();
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x) {
-            const size_t at = (static_cast<size_t>(y) * Side + x) * 4;
-            if (screen.Contains({x + 0.5f, Side - y - 0.5f}))
-                EXPECT_THAT(At(x, y), IsAbout(Green)) << x << ", " << y;
-            else
-                ASSERT_TRUE(std::equal(frame.pixels.begin() + static_cast<long>(at),
-                                       frame.pixels.begin() + static_cast<long>(at + 4),
-                                       alone.pixels.begin() + static_cast<long>(at)))
-                    << x << ", " << y;
-        }
+    ExpectOnlyWithin(screen, Green, alone);
 
     // Before its first picture it shows nothing, so it hides nothing either; an update with no pixels leaves
     // what the device has, so one that has had pixels goes on hiding.
