@@ -71,7 +71,10 @@ Engine::Engine(const EngineSetup& setup) : _all(std::make_unique<Subsystems>(set
         all.input.Update();
     });
     // The old scene leaves holes in the heap, which would stay resident.
-    all.world.OnSceneLoaded.Subscribe(&all, [](const std::string&) { malloc_trim(0); });
+    all.world.OnSceneLoaded.Subscribe(&all, [&all](const std::string&) {
+        all.pictures.ForgetUnasked();
+        malloc_trim(0);
+    });
 }
 
 Engine::~Engine() {

@@ -87,12 +87,21 @@ bool World::HasTemplate(std::string_view path) const {
     return _templates.contains(std::string(path)) || _resources.Exists(TemplateFile(path));
 }
 
-const Node& World::Template(std::string_view path) {
-    if (const auto known = _templates.find(std::string(path)); known != _templates.end())
-        return *known->second;
-    const std::string file = TemplateFile(path);
-    auto tree = std::make_unique<Node>(Node::Parse(_resources.Read(file), file));
-    return *_templates.emplace(path, std::move(tree)).first->second;
+Node World::Template(std::string_view path) {
+    auto known = _templates.find(std::string(path));
+    if (known == _templates.end()) {
+        const std::string file = TemplateFile(path);
+        auto tree = std::make_unique<Node>(Node::Parse(_resources.Read(file), file));
+        known = _templates.emplace(path, KnownTemplate{std::move(tree)}).first;
+    }
+    known->second.unasked = 0;
+    return *known->second.tree;
+}
+
+void World::ForgetUnaskedTemplates() {
+    constexpr int ScenesKeptUnasked = 2;
+    for (auto known = _templates.begin(); known != _templates.end();)
+        known = ++known->second.unasked <= ScenesKeptUnasked ? std::next(known) : _templates.erase(known);
 }
 
 void World::Enlist(Component& component) {
@@ -154,7 +163,7 @@ void World::DestroyNow(Object& object) {
 
 void World::LoadPendingScene() {
     const std::string name = *std::exchange(_pendingScene, std::nullopt);
-    const Node& tree = Template("Scenes/" + name);
+    const Node tree = Template("Scenes/" + name);
     if (_scene)
         Close(*_scene);
     _scene.reset();
@@ -169,6 +178,7 @@ void World::LoadPendingScene() {
     _scene->InjectTree(root, {});
     _scene->Start();
     root.SetHeld(false);
+    ForgetUnaskedTemplates();
     OnSceneLoaded(name);
 }
 

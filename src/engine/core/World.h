@@ -68,8 +68,10 @@ public:
     uint64_t TreeChanges() const { return _treeChanges; }
 
     bool HasTemplate(std::string_view path) const;
-    /// The resource "<path>.json", read once in a run. Throws a ContentError.
-    const Node& Template(std::string_view path);
+    /// The resource "<path>.json", read once and kept until two scenes in a row have loaded without asking
+    /// for it: a repair's templates go soon after it, a street's stay while its repairs come and go. What is
+    /// built from one may hold its nodes. Throws a ContentError.
+    Node Template(std::string_view path);
 
 private:
     friend class Component;
@@ -85,6 +87,7 @@ private:
     void DestroyDoomed();
     void DestroyNow(Object& object);
     void LoadPendingScene();
+    void ForgetUnaskedTemplates();
     void Close(Container& container);
 
     Resources& _resources;
@@ -93,7 +96,12 @@ private:
     std::unique_ptr<Scheduler> _routines;
     std::unique_ptr<Tweener> _tweens;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
-    std::unordered_map<std::string, std::unique_ptr<Node>> _templates;
+    struct KnownTemplate {
+        std::unique_ptr<Node> tree;
+        /// How many scenes have loaded since it was last asked for.
+        int unasked = 0;
+    };
+    std::unordered_map<std::string, KnownTemplate> _templates;
 
     std::vector<Handle<Component>> _starting;
     std::vector<Handle<Component>> _updating;

@@ -11,24 +11,46 @@
 #include <fmt/core.h>
 
 namespace wisp {
+namespace {
 
-const Picture* PictureLibrary::FindPicture(std::string_view name) {
+/// A street's pictures outlast one of its repairs.
+constexpr int ScenesKeptUnasked = 2;
+
+} // namespace
+
+const std::shared_ptr<const Picture>& PictureLibrary::FindPicture(std::string_view name) {
     auto known = _pictures.find(name);
     if (known == _pictures.end()) {
-        std::optional<Picture> picture;
+        std::shared_ptr<const Picture> picture;
         if (const auto manifest = _resources.TryRead(Picture::ManifestPath(name)))
-            picture = Picture::Parse(name, *manifest);
-        known = _pictures.emplace(name, std::move(picture)).first;
+            picture = std::make_shared<const Picture>(Picture::Parse(name, *manifest));
+        known = _pictures.emplace(name, Known{std::move(picture)}).first;
     }
-    return known->second ? &*known->second : nullptr;
+    known->second.unasked = 0;
+    return known->second.picture;
 }
 
 PictureLibrary::Entry PictureLibrary::Find(std::string_view name) {
-    if (const Picture* picture = FindPicture(name))
+    if (const Picture* picture = FindPicture(name).get())
         return {picture, &picture->parts.front()};
     const size_t slash = name.rfind('/');
-    const Picture* picture = slash == name.npos ? nullptr : FindPicture(name.substr(0, slash));
+    const Picture* picture = slash == name.npos ? nullptr : FindPicture(name.substr(0, slash)).get();
     return picture ? Entry{picture, picture->Find(name.substr(slash + 1))} : Entry{};
+}
+
+std::shared_ptr<const Picture> PictureLibrary::Hold(std::string_view name) {
+    return FindPicture(name);
+}
+
+void PictureLibrary::ForgetUnasked() {
+    for (auto known = _pictures.begin(); known != _pictures.end();) {
+        const bool held = known->second.picture.use_count() > 1;
+        if (++known->second.unasked <= ScenesKeptUnasked || held)
+            ++known;
+        else
+            known = _pictures.erase(known);
+    }
+    std::erase_if(_pages, [](const auto& page) { return page.second.texture.expired(); });
 }
 
 PictureLibrary::Entry PictureLibrary::Get(std::string_view name) {

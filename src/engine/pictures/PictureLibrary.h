@@ -12,7 +12,9 @@ namespace wisp {
 class Resources;
 
 /// The baked pictures. A name is a picture's, "Hero/Otter", or that of one of its parts, "GUI/Kit/close".
-/// An atlas page is decoded when it is first drawn and freed with the last sprite that lies on it.
+/// An atlas page is decoded when it is first drawn and freed with the last sprite that lies on it. A
+/// picture's description is read when first asked for, and kept until two scenes in a row have loaded
+/// without asking for it (`ForgetUnasked`), unless it is held: an Entry is for the moment only.
 ///
 /// Find... gives nothing for an unknown name, where Get... throws a ContentError. Both throw for a
 /// damaged file.
@@ -34,6 +36,8 @@ public:
 
     Entry Find(std::string_view name);
     Entry Get(std::string_view name);
+    /// The named picture's description, which stays for as long as it is held; null if there is none.
+    std::shared_ptr<const Picture> Hold(std::string_view name);
 
     /// The part's own shapes, without its children. A marker or a bare group gives a sprite with a name
     /// but no texture.
@@ -53,20 +57,35 @@ public:
     /// The size of the pages that are held now, without their mipmaps.
     size_t TextureBytes() const;
 
+    /// The engine calls it once each scene has loaded. Lets go of the descriptions that nobody holds and
+    /// that nobody has asked for since the scene before this one loaded, and of the pages that are no longer
+    /// drawn: what a repair alone showed goes soon after it, and a street's stays while its repairs come and
+    /// go.
+    void ForgetUnasked();
+    /// How many names it remembers, those that are no picture's among them.
+    size_t KnownNames() const { return _pictures.size(); }
+
 private:
     struct Page {
         std::weak_ptr<Texture> texture;
         size_t bytes = 0;
     };
 
+    struct Known {
+        /// Null for a name that is no picture's.
+        std::shared_ptr<const Picture> picture;
+        /// How many scenes have loaded since it was last asked for.
+        int unasked = 0;
+    };
+
     void Grow(Object& object, Entry entry, bool hidden);
-    const Picture* FindPicture(std::string_view name);
+    const std::shared_ptr<const Picture>& FindPicture(std::string_view name);
     std::shared_ptr<Texture> TextureOf(const Picture::Frame& frame);
 
     const Resources& _resources;
     PictureSet _set = PictureSet::x2;
     /// Also remembers the names that are no picture's.
-    std::map<std::string, std::optional<Picture>, std::less<>> _pictures;
+    std::map<std::string, Known, std::less<>> _pictures;
     std::map<std::string, Page> _pages;
 };
 

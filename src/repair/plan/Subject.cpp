@@ -9,7 +9,7 @@
 namespace wisp {
 
 Subject::Subject(Object& root, const Node& picture, PictureLibrary& pictures)
-    : _root(root), _picture(pictures.Find(picture.Text()).picture) {
+    : _root(root), _picture(pictures.Hold(picture.Text())) {
     if (!_picture)
         picture.Fail("there is no such picture");
     pictures.BuildPicture(root, _picture->name);

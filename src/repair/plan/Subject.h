@@ -4,6 +4,8 @@
 #include "repair/Props.h"
 #include "repair/plan/PartName.h"
 
+#include <memory>
+
 namespace wisp {
 
 class PictureLibrary;
@@ -26,7 +28,7 @@ private:
     const Picture::Part& Find(const PartName& name) const;
 
     Object& _root;
-    const Picture* _picture;
+    std::shared_ptr<const Picture> _picture;
 };
 
 } // namespace wisp

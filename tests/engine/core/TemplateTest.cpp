@@ -2,6 +2,7 @@
 #include "engine/core/Probe.h"
 #include "support/Stage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace wisp {
@@ -32,6 +33,29 @@ TEST(Template, NestsOverridesAndResolvesReferencesInTheirOwnFile) {
     EXPECT_EQ(&second.other->other->GetObject(), street.Find("Lamp/Bulb"));
     EXPECT_EQ(second.other->GetObject().GetLayer(), Layer::Popup);
     EXPECT_LT(Distance(second.other->GetTransform().Position(), {2, 0, -1}), 1e-5);
+}
+
+TEST(Template, OneThatNoSceneAskedForSinceTheOneBeforeIsReadAgain) {
+    Stage stage;
+    const auto lampNumbered = [&](int number) {
+        stage.Write("Lamp.json",
+                    fmt::format(R"({{ "components": {{ "Probe": {{ "number": {} }} }} }})", number));
+    };
+    const auto loadedNumber = [&] {
+        return stage.Load(R"({ "children": [ { "name": "Lamp", "template": "Lamp" } ] })")
+            .Find("Lamp")
+            ->Require<Probe>()
+            .number;
+    };
+    lampNumbered(1);
+    EXPECT_EQ(loadedNumber(), 1);
+    lampNumbered(2);
+
+    stage.Load("{}");
+    EXPECT_EQ(loadedNumber(), 1) << "A street's templates must outlast one of its repairs";
+    stage.Load("{}");
+    stage.Load("{}");
+    EXPECT_EQ(loadedNumber(), 2) << "Two scenes without it should have let it go";
 }
 
 TEST(Template, AMistakeNamesItsFileAndPlaceAndLeavesNothingBehind) {
