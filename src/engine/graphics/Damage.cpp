@@ -11,6 +11,9 @@ namespace {
 constexpr size_t MostBoxes = 6;
 /// Drawing so much of the screen again in boxes costs about what drawing all of it does.
 constexpr double MostShareInBoxes = 0.7;
+/// A box costs about what drawing so much more of the screen does, so two that waste less together are one:
+/// the main menu behind the terms window, in six boxes rather than two, took a fifth more of a core.
+constexpr double BoxCost = 0.03;
 /// Boxes found before they are gathered into the few: gathering takes time with the cube of their number.
 constexpr size_t MostRuns = 48;
 
@@ -172,7 +175,8 @@ void Damage::CollectBoxes() {
             break;
     }
 
-    // Boxes that overlap are one, then the two that waste least together, until there are few.
+    // Boxes that overlap are one, then the two that waste least together, until there are few and each pair
+    // would waste more than a box costs.
     const auto waste = [](const PixelBox& a, const PixelBox& b) {
         return a.United(b).Area() - a.Area() - b.Area() + a.Within(b).Area();
     };
@@ -183,7 +187,8 @@ void Damage::CollectBoxes() {
         for (size_t i = 0; i < _boxes.size(); ++i)
             for (size_t j = i + 1; j < _boxes.size(); ++j)
                 if (const long cost = waste(_boxes[i], _boxes[j]);
-                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > MostBoxes) &&
+                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > MostBoxes ||
+                     static_cast<double>(cost) < BoxCost * static_cast<double>(screen.Area())) &&
                     (!found || cost < least)) {
                     first = i, second = j, least = cost, found = true;
                 }

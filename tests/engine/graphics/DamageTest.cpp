@@ -124,6 +124,20 @@ TEST_F(DamageTest, BoxesFollowTheShapeOfWhatChangedRatherThanTheBoxRoundIt) {
     EXPECT_FALSE(Covers(boxes, tree.box));
 }
 
+TEST_F(DamageTest, ChangesCloseTogetherShareABoxAndThoseFarApartDoNot) {
+    // Each box is another pass over what meets it: two that would waste little together are one.
+    const Shown bird{{100, 100, 140, 130}, 1, 10}, near{{180, 100, 220, 130}, 1, 10},
+        far{{500, 400, 540, 430}, 1, 10};
+    Frame({sky, bird, near, far});
+    Shown flapped = bird, flappedNear = near, flappedFar = far;
+    for (Shown* shown : {&flapped, &flappedNear, &flappedFar})
+        shown->red = 200;
+    const auto boxes = Frame({sky, flapped, flappedNear, flappedFar});
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Shown& shown : {bird, near, far})
+        EXPECT_TRUE(Covers(boxes, shown.box));
+}
+
 TEST_F(DamageTest, ANewSizeBackgroundOrForgettingMakesAWholeFrame) {
     Frame({house});
     EXPECT_THAT(Frame({house}, 0, Width / 2), testing::ElementsAre(PixelBox{0, 0, Width / 2, Height}));
