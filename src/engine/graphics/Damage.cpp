@@ -10,7 +10,12 @@ namespace {
 /// Each box is one more pass over the batches that it meets, so a few larger ones do better than many.
 constexpr size_t MostBoxes = 6;
 /// Drawing so much of the screen again in boxes costs about what drawing all of it does.
-constexpr double MostShareInBoxes = 0.6;
+constexpr double MostShareInBoxes = 0.7;
+/// A box costs about what drawing so much more of the screen does, so two that waste less together are one:
+/// the main menu behind the terms window, in six boxes rather than two, took a fifth more of a core.
+constexpr double BoxCost = 0.03;
+/// Boxes found before they are gathered into the few: gathering takes time with the cube of their number.
+constexpr size_t MostRuns = 48;
 
 uint64_t HashOf(const Quad& quad, uint64_t paint) {
     static_assert(sizeof(Quad) % sizeof(uint32_t) == 0);
@@ -118,33 +123,60 @@ void Damage::Mark(const PixelBox& box) {
 
 void Damage::CollectBoxes() {
     const int columns = (_width + Cell - 1) / Cell, rows = (_height + Cell - 1) / Cell;
-    const auto at = [&](int column, int row) -> uint8_t& {
-        return _cells[static_cast<size_t>(row) * columns + column];
-    };
-    // Each patch of changed cells, touching at a corner or a side, in the box around it.
-    std::vector<std::pair<int, int>> open;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            if (at(column, row) != 1)
-                continue;
-            PixelBox cells{column, row, column + 1, row + 1};
-            at(column, row) = 2;
-            open.assign(1, {column, row});
-            while (!open.empty()) {
-                const auto [x, y] = open.back();
-                open.pop_back();
-                cells = cells.United({x, y, x + 1, y + 1});
-                for (int ny = std::max(0, y - 1); ny <= std::min(rows - 1, y + 1); ++ny)
-                    for (int nx = std::max(0, x - 1); nx <= std::min(columns - 1, x + 1); ++nx)
-                        if (at(nx, ny) == 1) {
-                            at(nx, ny) = 2;
-                            open.emplace_back(nx, ny);
-                        }
-            }
+    const auto at = [&](int column, int row) { return _cells[static_cast<size_t>(row) * columns + column]; };
+    // Boxes hold every changed cell, so where most of the screen has changed it is drawn whole at once.
+    const PixelBox screen{0, 0, _width, _height};
+    if (static_cast<double>(std::ranges::count(_cells, 1)) * Cell * Cell >
+        MostShareInBoxes * static_cast<double>(screen.Area())) {
+        _boxes.assign(1, screen);
+        return;
+    }
+    // Each row's runs of changed cells, joined across gaps narrower than `gap`, go on up while the row above
+    // has a run with the same ends. These follow what changed closely: the box round a patch that touches
+    // at a corner or a side holds all that lies between a page that slides and a cloud that drifts above
+    // it. Where that makes too many, wider gaps are joined, up to a run a row.
+    for (int gap = 2;; gap *= 2) {
+        _boxes.clear();
+        std::vector<PixelBox> growing, next;
+        const auto close = [&](const PixelBox& cells) {
             _boxes.push_back({cells.left * Cell, cells.bottom * Cell, cells.right * Cell, cells.top * Cell});
+        };
+        for (int row = 0; row < rows; ++row) {
+            next.clear();
+            for (int column = 0; column < columns;) {
+                if (!at(column, row)) {
+                    ++column;
+                    continue;
+                }
+                int end = column + 1, past = end;
+                for (; past < columns && past - end < gap; ++past)
+                    if (at(past, row))
+                        end = past + 1;
+                PixelBox run{column, row, end, row + 1};
+                if (const auto same = std::ranges::find_if(growing,
+                                                           [&](const PixelBox& below) {
+                                                               return below.left == run.left &&
+                                                                      below.right == run.right;
+                                                           });
+                    same != growing.end()) {
+                    run.bottom = same->bottom;
+                    growing.erase(same);
+                }
+                next.push_back(run);
+                column = end;
+            }
+            for (const PixelBox& ended : growing)
+                close(ended);
+            std::swap(growing, next);
         }
+        for (const PixelBox& ended : growing)
+            close(ended);
+        if (_boxes.size() <= MostRuns || gap > columns)
+            break;
+    }
 
-    // Boxes that overlap are one, then the two that waste least together, until there are few.
+    // Boxes that overlap are one, then the two that waste least together, until there are few and each pair
+    // would waste more than a box costs.
     const auto waste = [](const PixelBox& a, const PixelBox& b) {
         return a.United(b).Area() - a.Area() - b.Area() + a.Within(b).Area();
     };
@@ -155,7 +187,8 @@ void Damage::CollectBoxes() {
         for (size_t i = 0; i < _boxes.size(); ++i)
             for (size_t j = i + 1; j < _boxes.size(); ++j)
                 if (const long cost = waste(_boxes[i], _boxes[j]);
-                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > MostBoxes) &&
+                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > MostBoxes ||
+                     static_cast<double>(cost) < BoxCost * static_cast<double>(screen.Area())) &&
                     (!found || cost < least)) {
                     first = i, second = j, least = cost, found = true;
                 }
@@ -165,7 +198,6 @@ void Damage::CollectBoxes() {
         _boxes.erase(_boxes.begin() + static_cast<long>(second));
     }
 
-    const PixelBox screen{0, 0, _width, _height};
     long area = 0;
     for (PixelBox& box : _boxes) {
         box = box.Within(screen);

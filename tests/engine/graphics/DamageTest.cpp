@@ -25,16 +25,15 @@ Quad QuadOf(const Shown& shown) {
     return {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
 }
 
+/// Every pixel of the box lies in one of the boxes.
 bool Covers(std::span<const PixelBox> boxes, const PixelBox& box) {
-    // Each changed pixel lies in some box: checked at the corners and the middle of the box.
-    const auto covered = [&](int x, int y) {
-        return std::ranges::any_of(boxes, [&](const PixelBox& b) {
-            return b.Overlaps({x, y, x + 1, y + 1});
-        });
-    };
-    const int middleX = (box.left + box.right) / 2, middleY = (box.bottom + box.top) / 2;
-    return covered(box.left, box.bottom) && covered(box.right - 1, box.top - 1) &&
-           covered(middleX, middleY) && covered(box.left, box.top - 1) && covered(box.right - 1, box.bottom);
+    for (int y = box.bottom; y < box.top; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (std::ranges::none_of(boxes, [&](const PixelBox& b) {
+                    return b.Overlaps({x, y, x + 1, y + 1});
+                }))
+                return false;
+    return true;
 }
 
 long AreaOf(std::span<const PixelBox> boxes) {
@@ -110,6 +109,35 @@ TEST_F(DamageTest, TwoQuadsThatChangePlacesDamageWhereTheyOverlap) {
     EXPECT_TRUE(Covers(boxes, {150, 150, 200, 200}));
 }
 
+TEST_F(DamageTest, BoxesFollowTheShapeOfWhatChangedRatherThanTheBoxRoundIt) {
+    // A page that slides, and a cloud that drifts at its top corner, by the screen's edge: the box round them
+    // both is most of the screen, what changed well under half of it.
+    const Shown page{{100, 0, 300, 360}}, cloud{{300, 360, 600, 480}};
+    Shown slid = page, drifted = cloud;
+    slid.box = {108, 0, 308, 360};
+    drifted.box = {303, 362, 603, 480};
+    Frame({sky, page, cloud, tree});
+    const auto boxes = Frame({sky, slid, drifted, tree});
+    for (const PixelBox& changed : {page.box, slid.box, cloud.box, drifted.box})
+        EXPECT_TRUE(Covers(boxes, changed));
+    EXPECT_LT(AreaOf(boxes), Screen.Area() * 45 / 100);
+    EXPECT_FALSE(Covers(boxes, tree.box));
+}
+
+TEST_F(DamageTest, ChangesCloseTogetherShareABoxAndThoseFarApartDoNot) {
+    // Each box is another pass over what meets it: two that would waste little together are one.
+    const Shown bird{{100, 100, 140, 130}, 1, 10}, near{{180, 100, 220, 130}, 1, 10},
+        far{{500, 400, 540, 430}, 1, 10};
+    Frame({sky, bird, near, far});
+    Shown flapped = bird, flappedNear = near, flappedFar = far;
+    for (Shown* shown : {&flapped, &flappedNear, &flappedFar})
+        shown->red = 200;
+    const auto boxes = Frame({sky, flapped, flappedNear, flappedFar});
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Shown& shown : {bird, near, far})
+        EXPECT_TRUE(Covers(boxes, shown.box));
+}
+
 TEST_F(DamageTest, ANewSizeBackgroundOrForgettingMakesAWholeFrame) {
     Frame({house});
     EXPECT_THAT(Frame({house}, 0, Width / 2), testing::ElementsAre(PixelBox{0, 0, Width / 2, Height}));
@@ -137,6 +165,21 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j]));
+
+    // Far more of them, spread over the screen in rows, each in a box of its own at first.
+    before.assign(1, sky);
+    after.assign(1, sky);
+    for (int x = 20; x + 16 < Width; x += 64)
+        for (int y = 20; y + 16 < Height; y += 64) {
+            before.push_back({{x, y, x + 8, y + 8}});
+            after.push_back({{x + 3, y + 2, x + 11, y + 10}});
+        }
+    Frame(before);
+    const auto rows = Frame(after);
+    EXPECT_LE(rows.size(), 6u);
+    EXPECT_LT(AreaOf(rows), Screen.Area() / 2);
+    for (size_t i = 1; i < after.size(); ++i)
+        EXPECT_TRUE(Covers(rows, before[i].box) && Covers(rows, after[i].box)) << i;
 
     Shown dimmed = sky;
     dimmed.red = 50;
