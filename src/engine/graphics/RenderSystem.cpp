@@ -47,17 +47,21 @@ const DrawList& RenderSystem::BuildFrame() {
     _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.front()->Background());
     for (const Camera* camera : cameras) {
         _list.SetView(camera->View());
+        // Most cameras see few of the renderers: only those that this one draws are asked for ahead.
         const LayerMask layers = camera->Layers();
-        for (size_t i = 0; i < _order.size(); ++i) {
+        _seen.clear();
+        for (const uint32_t index : _order)
+            if (_items[index].layer & layers)
+                _seen.push_back(index);
+        for (size_t i = 0; i < _seen.size(); ++i) {
             // Drawing goes through them in another order than gathering did, and may no longer find them all
             // cached.
-            if (i + PrefetchDistance < _order.size())
-                PrefetchRenderer(_items[_order[i + PrefetchDistance]]);
-            if (const Item& item = _items[_order[i]]; item.layer & layers) {
-                _list.SetClip(item.clip);
-                _list.SetOpacity(item.opacity);
-                item.renderer->Draw(_list);
-            }
+            if (i + PrefetchDistance < _seen.size())
+                PrefetchRenderer(_items[_seen[i + PrefetchDistance]]);
+            const Item& item = _items[_seen[i]];
+            _list.SetClip(item.clip);
+            _list.SetOpacity(item.opacity);
+            item.renderer->Draw(_list);
         }
     }
     // After all that shows now, which the device then takes first.

@@ -85,6 +85,8 @@ private:
     /// In the order of the trees.
     std::vector<Item> _items;
     std::vector<uint32_t> _order;
+    /// Those of `_order` that the camera being drawn sees.
+    std::vector<uint32_t> _seen;
     std::vector<Handle<Object>> _soon;
     std::unordered_map<const std::type_info*, Kind> _kinds;
     DrawList _list;
