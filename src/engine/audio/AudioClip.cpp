@@ -24,7 +24,11 @@ public:
         : _data(std::move(data)),
           _file(op_open_memory(reinterpret_cast<const unsigned char*>(_data->bytes.data()),
                                _data->bytes.size(), nullptr),
-                op_free) {}
+                op_free) {
+        // Dithered, each piece took a third as long again to decode, for noise at the level of the last bit.
+        if (_file)
+            op_set_dither_enabled(_file.get(), 0);
+    }
 
     /// From the file's page headers: nothing is decoded. Not above 0 for a malformed file.
     int64_t FrameCount() const { return _file ? op_pcm_total(_file.get(), -1) : 0; }

@@ -28,6 +28,7 @@ Object::Object(std::string name, Container& container, Object* parent)
     _transform->_object = this;
     _transform->_transform = _transform.get();
     _transform->_container = _container;
+    _transform->_parent = parent ? parent->_transform.get() : nullptr;
 }
 
 std::string Object::Path() const {
@@ -86,6 +87,7 @@ void Object::SetParent(Object* parent) {
     std::unique_ptr<Object> self = Detach();
     parent->_children.push_back(std::move(self));
     _parent = parent;
+    _transform->_parent = parent->_transform.get();
     _transform->MarkStale();
     RefreshActive();
 }
@@ -116,6 +118,7 @@ void Object::SetParentKeepingWorldPose(Object* parent) {
 
 std::unique_ptr<Object> Object::Detach() {
     _container->GetWorld().NoteTreeChange();
+    _transform->_parent = nullptr;
     return Extract(std::exchange(_parent, nullptr)->_children, *this);
 }
 

@@ -55,11 +55,6 @@ Vec3 Transform::WorldToLocal(Vec3 point) const {
     return {ToWorld().Inverse().Point(point), point.z - Position().z};
 }
 
-Transform* Transform::Parent() const {
-    Object* parent = GetObject().Parent();
-    return parent ? &parent->GetTransform() : nullptr;
-}
-
 void Transform::MarkStale() {
     if (std::exchange(_stale, true))
         return;

@@ -40,7 +40,9 @@ public:
     Vec3 LocalToWorld(Vec3 point) const;
     Vec3 WorldToLocal(Vec3 point) const;
 
-    Transform* Parent() const;
+    /// Its object's parent's, kept here too: reaching it through the objects would read two more places in
+    /// memory for each transform that is worked out again.
+    Transform* Parent() const { return _parent; }
 
 private:
     friend class Object;
@@ -55,6 +57,7 @@ private:
     mutable float _depth = 0;
     /// When it is, so is every transform below it.
     mutable bool _stale = true;
+    Transform* _parent = nullptr;
 };
 
 } // namespace wisp

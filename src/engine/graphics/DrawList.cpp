@@ -132,9 +132,7 @@ void DrawList::Reset(Color background) {
     _opacity = 1;
     _quads.clear();
     _batchOfQuad.clear();
-    _batches.clear();
-    _batchBounds.clear();
-    _batchShown.clear();
+    ClearBatches();
     _ordered.clear();
     _origins.clear();
     _covers.clear();
@@ -143,6 +141,14 @@ void DrawList::Reset(Color background) {
     _near.clear();
     _far.clear();
     _unneeded.clear();
+}
+
+void DrawList::ClearBatches() {
+    _batches.clear();
+    _batchBounds.clear();
+    // Each frame has much the same batches as the last, so the room for their quads' bounds stays.
+    for (std::vector<Rect>& shown : _batchShown)
+        shown.clear();
 }
 
 void DrawList::Expect(Texture* texture) {
@@ -175,18 +181,19 @@ bool DrawList::OutOfSight(Texture* texture, const Rect& bounds) {
 }
 
 void DrawList::Finish() {
-    std::unordered_map<const Texture*, int> framesFar;
     _unneeded.clear();
+    _framesFarBefore.swap(_framesFar);
+    _framesFar.clear();
     for (Texture* texture : _far) {
         if (std::ranges::find(_near, texture) != _near.end() ||
             std::ranges::find(_batches, texture, &Batch::texture) != _batches.end())
             continue;
-        const auto known = _framesFar.find(texture);
-        const int frames = framesFar[texture] = (known == _framesFar.end() ? 0 : known->second) + 1;
+        const auto known = std::ranges::find(_framesFarBefore, texture, &FarFor::texture);
+        const int frames = (known == _framesFarBefore.end() ? 0 : known->frames) + 1;
+        _framesFar.push_back({texture, frames});
         if (frames >= FramesFarBeforeLettingGo && texture->CanLetGo())
             _unneeded.push_back(texture);
     }
-    _framesFar = std::move(framesFar);
 }
 
 void DrawList::SetView(const Rect& view) {
@@ -225,9 +232,7 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
         _background.reset();
         _quads.clear();
         _batchOfQuad.clear();
-        _batches.clear();
-        _batchBounds.clear();
-        _batchShown.clear();
+        ClearBatches();
         _covers.clear();
     }
     // A texture with no pixels, such as a video's before its first picture, hides nothing.
@@ -283,8 +288,12 @@ size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
     const auto effect = paint.effect ? std::optional(*paint.effect) : std::nullopt;
     _batches.push_back(Batch{paint.texture, blended, _view, _visible, effect});
     _batchBounds.push_back(shown);
-    _batchShown.push_back({shown});
-    return _batches.size() - 1;
+    const size_t added = _batches.size() - 1;
+    if (added < _batchShown.size())
+        _batchShown[added].push_back(shown);
+    else
+        _batchShown.push_back({shown});
+    return added;
 }
 
 void DrawList::Order() const {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace wisp {
@@ -119,6 +118,7 @@ public:
 
 private:
     void AddAsItIs(const Quad& quad, const Paint& paint);
+    void ClearBatches();
     /// The index of the batch that the quad joins.
     size_t BatchFor(const Paint& paint, bool blended, const Rect& shown);
     bool CoversScreen(const Quad& quad, const Rect& bounds) const;
@@ -136,7 +136,8 @@ private:
     std::vector<Quad> _quads;
     std::vector<size_t> _batchOfQuad;
     mutable std::vector<Batch> _batches;
-    /// What each batch's quads cover on the screen, all together and one by one.
+    /// What each batch's quads cover on the screen, all together and one by one; the latter may hold more,
+    /// empty, than there are batches.
     std::vector<Rect> _batchBounds;
     std::vector<std::vector<Rect>> _batchShown;
     /// Solid upright rectangles that hide what was added before them: the quad's index, and what it covers.
@@ -154,9 +155,14 @@ private:
     /// What is expected, on the device or not; and what was dropped far from the view.
     std::vector<Texture*> _near;
     std::vector<Texture*> _far;
-    /// By the frames that they have been far in a row, up to the last Finish. Never dereferenced: a texture
-    /// that has gone is no longer far, and drops out.
-    std::unordered_map<const Texture*, int> _framesFar;
+    /// The frames that each has been far in a row, up to the last Finish, and up to the one before. Never
+    /// dereferenced: a texture that has gone is no longer far, and drops out. A few at most.
+    struct FarFor {
+        const Texture* texture;
+        int frames;
+    };
+    std::vector<FarFor> _framesFar;
+    std::vector<FarFor> _framesFarBefore;
     std::vector<Texture*> _unneeded;
 };
 

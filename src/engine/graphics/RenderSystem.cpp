@@ -20,6 +20,8 @@ namespace {
 
 /// How far ahead in the list the renderers that come next are asked for.
 constexpr size_t PrefetchDistance = 8;
+/// The same for drawing, which asks in three steps, each so many places before the next.
+constexpr size_t PrefetchStep = 4;
 constexpr uintptr_t CacheLine = 64;
 
 /// Asks for every cache line of so many bytes from `address`, ahead of their use.
@@ -36,6 +38,20 @@ void PrefetchRenderer(const Entry& entry) {
     Prefetch(entry.transform, sizeof(Transform));
 }
 
+/// A sprite's pieces lie with its picture's description, two reads away from the renderer: each step is asked
+/// for once the one before it has arrived.
+void PrefetchPiecesList(const SpriteRenderer* sprite) {
+    if (sprite)
+        __builtin_prefetch(sprite->GetSprite().pieces.get());
+}
+
+void PrefetchPieces(const SpriteRenderer* sprite) {
+    if (!sprite)
+        return;
+    if (const std::vector<SpritePiece>* pieces = sprite->GetSprite().pieces.get())
+        Prefetch(pieces->data(), pieces->size() * sizeof(SpritePiece));
+}
+
 } // namespace
 
 const DrawList& RenderSystem::BuildFrame() {
@@ -47,17 +63,25 @@ const DrawList& RenderSystem::BuildFrame() {
     _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.front()->Background());
     for (const Camera* camera : cameras) {
         _list.SetView(camera->View());
+        // Most cameras see few of the renderers: only those that this one draws are asked for ahead.
         const LayerMask layers = camera->Layers();
-        for (size_t i = 0; i < _order.size(); ++i) {
+        _seen.clear();
+        for (const uint32_t index : _order)
+            if (_items[index].layer & layers)
+                _seen.push_back(index);
+        for (size_t i = 0; i < _seen.size(); ++i) {
             // Drawing goes through them in another order than gathering did, and may no longer find them all
             // cached.
-            if (i + PrefetchDistance < _order.size())
-                PrefetchRenderer(_items[_order[i + PrefetchDistance]]);
-            if (const Item& item = _items[_order[i]]; item.layer & layers) {
-                _list.SetClip(item.clip);
-                _list.SetOpacity(item.opacity);
-                item.renderer->Draw(_list);
-            }
+            if (i + 3 * PrefetchStep < _seen.size())
+                PrefetchRenderer(_items[_seen[i + 3 * PrefetchStep]]);
+            if (i + 2 * PrefetchStep < _seen.size())
+                PrefetchPiecesList(_items[_seen[i + 2 * PrefetchStep]].sprite);
+            if (i + PrefetchStep < _seen.size())
+                PrefetchPieces(_items[_seen[i + PrefetchStep]].sprite);
+            const Item& item = _items[_seen[i]];
+            _list.SetClip(item.clip);
+            _list.SetOpacity(item.opacity);
+            item.renderer->Draw(_list);
         }
     }
     // After all that shows now, which the device then takes first.
@@ -76,7 +100,8 @@ void RenderSystem::ShowSoon(Object& object) {
 
 void RenderSystem::ExpectAll(const Object& object) {
     for (const auto& component : object.Components())
-        if (component->IsEnabled() && KindOf(*component) == Kind::Renderer)
+        if (const Kind kind = KindOf(*component);
+            component->IsEnabled() && (kind == Kind::Renderer || kind == Kind::Sprite))
             static_cast<const Renderer&>(*component).Expect(_list);
     for (const auto& child : object.Children())
         ExpectAll(*child);
@@ -107,10 +132,13 @@ void RenderSystem::ListTree(const Object& object, int scope) {
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled())
             continue;
-        switch (KindOf(*component)) {
+        switch (const Kind kind = KindOf(*component)) {
         case Kind::Renderer:
-            _listed.push_back({static_cast<Renderer*>(component.get()), &object.GetTransform(),
-                               MaskOf(object.GetLayer()), scope, false});
+        case Kind::Sprite:
+            _listed.push_back(
+                {static_cast<Renderer*>(component.get()),
+                 kind == Kind::Sprite ? static_cast<const SpriteRenderer*>(component.get()) : nullptr,
+                 &object.GetTransform(), MaskOf(object.GetLayer()), scope, false});
             break;
         case Kind::Clip:
             clip = static_cast<const Clip*>(component.get());
@@ -164,7 +192,7 @@ void RenderSystem::Collect() {
             opacity = now.opacity;
         }
         _items.push_back({listed.renderer->SortingOrder(), listed.transform->Position().z, listed.renderer,
-                          listed.transform, listed.layer, clip, opacity});
+                          listed.sprite, listed.transform, listed.layer, clip, opacity});
     }
 }
 
@@ -187,7 +215,9 @@ RenderSystem::Kind RenderSystem::KindOf(const Component& component) {
     const std::type_info& type = typeid(component);
     const auto [known, added] = _kinds.try_emplace(&type, Kind::Other);
     if (added) {
-        if (dynamic_cast<const Renderer*>(&component))
+        if (dynamic_cast<const SpriteRenderer*>(&component))
+            known->second = Kind::Sprite;
+        else if (dynamic_cast<const Renderer*>(&component))
             known->second = Kind::Renderer;
         else if (type == typeid(Clip))
             known->second = Kind::Clip;

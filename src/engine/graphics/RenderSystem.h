@@ -15,6 +15,7 @@ class Clip;
 class Component;
 class Object;
 class Renderer;
+class SpriteRenderer;
 class Transform;
 class World;
 
@@ -30,12 +31,15 @@ public:
     void ShowSoon(Object& object);
 
 private:
-    enum class Kind { Renderer, Clip, CanvasGroup, Other };
+    /// A sprite is a renderer whose pieces are asked for ahead too.
+    enum class Kind { Renderer, Sprite, Clip, CanvasGroup, Other };
 
     struct Item {
         int sortingOrder;
         float z;
         Renderer* renderer;
+        /// The same, where it is a sprite.
+        const SpriteRenderer* sprite;
         const Transform* transform;
         LayerMask layer;
         std::optional<Rect> clip;
@@ -59,6 +63,7 @@ private:
     /// An active and enabled renderer, in the order of the trees.
     struct Listed {
         Renderer* renderer;
+        const SpriteRenderer* sprite;
         const Transform* transform;
         LayerMask layer;
         /// The scope of its own object, or of the nearest ancestor with one; none is -1.
@@ -85,6 +90,8 @@ private:
     /// In the order of the trees.
     std::vector<Item> _items;
     std::vector<uint32_t> _order;
+    /// Those of `_order` that the camera being drawn sees.
+    std::vector<uint32_t> _seen;
     std::vector<Handle<Object>> _soon;
     std::unordered_map<const std::type_info*, Kind> _kinds;
     DrawList _list;

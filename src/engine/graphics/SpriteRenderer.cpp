@@ -63,17 +63,14 @@ void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
     };
     // A piece that needs no texture may show before those that do.
     list.Expect(paint.texture, toWorld.Bounds(rect));
-    std::vector<Vertex> corners;
     for (const SpritePiece& piece : *sprite.pieces) {
-        if (!piece.outline.empty()) {
+        if (const auto& outline = piece.outline; !outline.empty()) {
             // A fan of quads from the first corner; the last is a triangle where the corners are odd.
-            corners.clear();
-            for (const Vec2& corner : piece.outline)
-                corners.push_back(place(corner));
-            for (size_t i = 1; i + 1 < corners.size(); i += 2)
-                list.Add(
-                    {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]},
-                    {paint.texture, piece.solid, paint.effect});
+            const Vertex first = place(outline[0]);
+            for (size_t i = 1; i + 1 < outline.size(); i += 2)
+                list.Add({first, place(outline[i]), place(outline[i + 1]),
+                          place(outline[std::min(i + 2, outline.size() - 1)])},
+                         {paint.texture, piece.solid, paint.effect});
             continue;
         }
         const Rect& at = piece.rect;
