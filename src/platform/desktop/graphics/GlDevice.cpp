@@ -281,9 +281,14 @@ void GlDevice::WarmPrograms() {
                            .quadCount = 1},
                           std::span(quads).subspan(first, 1));
     }
-    glFinish();
+    // A frame that draws again only what changed clears under a scissor, which the renderer does by drawing
+    // with a program of its own.
+    Scissor({0, 0, 1, 1});
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    Scissor(Screen());
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
     // What was on the screen has gone.
     _damage.Forget();
 }

@@ -22,8 +22,9 @@ public:
     ~GlDevice() override;
 
     /// A software renderer builds each program anew for each mix of blending and sampling that it is first
-    /// drawn with, which takes that frame some 4 ms. This builds those that the game draws with, some 35 ms
-    /// in all, and is for a moment when no frame waits. It leaves the frame cleared to black.
+    /// drawn with, which takes that frame some 4 ms. This builds those that the game draws with, and the one
+    /// that clears under a scissor, some 35 ms in all, and is for a moment when no frame waits. It leaves the
+    /// frame cleared to black.
     void WarmPrograms();
     void Draw(const DrawList& list, int width, int height) override;
     Image ReadFrame() override;
