@@ -257,6 +257,7 @@ void GlDevice::WarmPrograms() {
                     Vertex{{1, 1}, {uvSide, uvSide}, unseen}, Vertex{{0, 1}, {0, uvSide}, unseen}};
     };
     const std::array<Quad, 2> quads{quad(0.1f), quad(1)};
+    _programs->HoldCompiler(true);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quads), quads.data(), GL_STREAM_DRAW);
 
     // The renderer tells sides of a power of two from others. Pages have levels and sides of any length;
@@ -281,6 +282,7 @@ void GlDevice::WarmPrograms() {
                            .quadCount = 1},
                           std::span(quads).subspan(first, 1));
     }
+    _programs->HoldCompiler(false);
     // A frame that draws again only what changed clears under a scissor, which the renderer does by drawing
     // with a program of its own.
     Scissor({0, 0, 1, 1});

@@ -23,8 +23,8 @@ public:
 
     /// A software renderer builds each program anew for each mix of blending and sampling that it is first
     /// drawn with, which takes that frame some 4 ms. This builds those that the game draws with, and the one
-    /// that clears under a scissor, some 35 ms in all, and is for a moment when no frame waits. It leaves the
-    /// frame cleared to black.
+    /// that clears under a scissor, some 35 ms in all, then lets the shader compiler give back its memory. It
+    /// is for a moment when no frame waits, and leaves the frame cleared to black.
     void WarmPrograms();
     void Draw(const DrawList& list, int width, int height) override;
     Image ReadFrame() override;
