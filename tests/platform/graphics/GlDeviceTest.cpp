@@ -389,10 +389,13 @@ constexpr int SceneSide = 4 * Side;
 
 class DamageScene {
 public:
+    /// Between two shades, so that a box and a whole frame must round it alike.
+    static constexpr Color LaterBackground{0.2f, 0.45f, 0.7f};
+
     explicit DamageScene(Texture& texture) : _texture(texture) {}
 
     void Frame(DrawList& list, int frame) const {
-        list.Reset(frame < 20 ? Black : Blue);
+        list.Reset(frame < 20 ? Black : LaterBackground);
         list.SetView(Rect{{0, 0}, {SceneSide, SceneSide}});
         list.Add(Rect{{0, 0}, {Side, 40}}, WholeUv, {}, Green, {.texture = &_texture});
         const float x = static_cast<float>(frame % 7) * 3.3f;
@@ -436,7 +439,7 @@ TEST_F(GlDeviceTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
     EXPECT_EQ(kept.pixels[0], 255) << "the top left corner was drawn again";
     device.Forget();
     device.Draw(list, Side, Side);
-    EXPECT_EQ(device.ReadFrame().pixels[0], 0);
+    EXPECT_EQ(device.ReadFrame().pixels[0], PackedColor(DamageScene::LaterBackground).r);
 }
 
 TEST_F(GlDeviceTest, ASolidQuadMovingOverAPictureDrawsAgainOnlyWhereItWasAndIs) {
