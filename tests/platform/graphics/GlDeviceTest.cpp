@@ -247,16 +247,20 @@ TEST_F(GlDeviceTest, AFrameWaitsForTheTexturesThatItShows) {
 TEST_F(GlDeviceTest, BuildingTheProgramsAheadChangesNothingThatIsDrawnAfter) {
     Texture page(Painted(Side, [](int x, int y) { return x < 50 && y < 50 ? Red : Blue.WithAlpha(0.5f); }));
     Texture video(Filled(Green), Texture::Filter::Linear);
+    const Effect gray{.grayscale = 1, .uv = WholeUv};
     const auto drawAll = [&] {
-        // Blended and not, with the page drawn smaller than painted and the video larger.
+        // Blended and not, with the page drawn smaller than painted and the video larger, and a program that
+        // is not built ahead.
         list.Add(Whole, WholeUv, {}, White, {&page});
         list.Add(Rect{{0, 0}, {40, 40}}, WholeUv, {}, White, {.texture = &page, .opaque = true});
         list.Add(Rect{{60, 60}, {100, 100}}, WholeUv, {}, White, {&video});
         list.Add(Rect{{40, 0}, {60, 100}}, {}, {}, Red.WithAlpha(0.5f), {});
+        list.Add(Rect{{0, 60}, {40, 100}}, WholeUv, {}, White, {.texture = &video, .effect = &gray});
         Draw();
         return frame.pixels;
     };
     const std::vector<uint8_t> before = drawAll();
+    EXPECT_THAT(At(20, 20), IsAbout(Color{0.59f, 0.59f, 0.59f}));
     device.WarmPrograms();
     EXPECT_TRUE(drawAll() == before);
 }
@@ -385,10 +389,13 @@ constexpr int SceneSide = 4 * Side;
 
 class DamageScene {
 public:
+    /// Between two shades, so that a box and a whole frame must round it alike.
+    static constexpr Color LaterBackground{0.2f, 0.45f, 0.7f};
+
     explicit DamageScene(Texture& texture) : _texture(texture) {}
 
     void Frame(DrawList& list, int frame) const {
-        list.Reset(frame < 20 ? Black : Blue);
+        list.Reset(frame < 20 ? Black : LaterBackground);
         list.SetView(Rect{{0, 0}, {SceneSide, SceneSide}});
         list.Add(Rect{{0, 0}, {Side, 40}}, WholeUv, {}, Green, {.texture = &_texture});
         const float x = static_cast<float>(frame % 7) * 3.3f;
@@ -432,7 +439,7 @@ TEST_F(GlDeviceTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
     EXPECT_EQ(kept.pixels[0], 255) << "the top left corner was drawn again";
     device.Forget();
     device.Draw(list, Side, Side);
-    EXPECT_EQ(device.ReadFrame().pixels[0], 0);
+    EXPECT_EQ(device.ReadFrame().pixels[0], PackedColor(DamageScene::LaterBackground).r);
 }
 
 TEST_F(GlDeviceTest, ASolidQuadMovingOverAPictureDrawsAgainOnlyWhereItWasAndIs) {

@@ -257,6 +257,7 @@ void GlDevice::WarmPrograms() {
                     Vertex{{1, 1}, {uvSide, uvSide}, unseen}, Vertex{{0, 1}, {0, uvSide}, unseen}};
     };
     const std::array<Quad, 2> quads{quad(0.1f), quad(1)};
+    _programs->HoldCompiler(true);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quads), quads.data(), GL_STREAM_DRAW);
 
     // The renderer tells sides of a power of two from others. Pages have levels and sides of any length;
@@ -281,9 +282,10 @@ void GlDevice::WarmPrograms() {
                            .quadCount = 1},
                           std::span(quads).subspan(first, 1));
     }
-    glFinish();
+    _programs->HoldCompiler(false);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
     // What was on the screen has gone.
     _damage.Forget();
 }
@@ -298,14 +300,30 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
     _height = height;
     _uploaded = false;
     glViewport(0, 0, width, height);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
-                 GL_STREAM_DRAW);
     // What this frame needs is decoded side by side; the frame waits for it all the same.
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.texture && !batch.texture->OnDevice())
             batch.texture->LoadAhead();
-    for (const PixelBox& box : FindDamage(list))
-        DrawBox(list, box);
+    const std::span<const PixelBox> boxes = FindDamage(list);
+    // The background of a box that is not the whole screen is a solid quad after the list's own.
+    _backgrounds.clear();
+    if (const auto& background = list.Background())
+        for (const PixelBox& box : boxes) {
+            const auto corner = [&, color = PackedColor(background->WithAlpha(1))](int x, int y) {
+                return Vertex{{static_cast<float>(x), static_cast<float>(y)}, {0, 0}, color};
+            };
+            _backgrounds.push_back({corner(box.left, box.bottom), corner(box.right, box.bottom),
+                                    corner(box.right, box.top), corner(box.left, box.top)});
+        }
+    const auto quads = list.Quads();
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(quads.size_bytes() + _backgrounds.size() * sizeof(Quad)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(quads.size_bytes()),
+                    static_cast<GLsizeiptr>(_backgrounds.size() * sizeof(Quad)), _backgrounds.data());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        DrawBox(list, boxes[i], quads.size() + i);
     LoadExpected(list.Expected());
     for (Texture* texture : list.Unneeded())
         texture->LetGo();
@@ -361,11 +379,25 @@ GlDevice::Prepared GlDevice::Prepare(const DrawList::Batch& batch, std::span<con
     return prepared;
 }
 
-void GlDevice::DrawBox(const DrawList& list, const PixelBox& box) {
-    if (const auto& background = list.Background()) {
+void GlDevice::DrawBox(const DrawList& list, const PixelBox& box, size_t backgroundQuad) {
+    if (const auto& background = list.Background(); background && box == Screen()) {
+        // In the bytes that a quad of it would have, for the renderer may round the colour otherwise.
+        constexpr float Solid = 255;
+        const PackedColor color(background->WithAlpha(1));
         Scissor(box);
-        glClearColor(background->r, background->g, background->b, 1);
+        glClearColor(color.r / Solid, color.g / Solid, color.b / Solid, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+    } else if (background) {
+        // The renderer clears under a scissor by drawing with a program of its own, which would be one more
+        // to build and keep; a solid quad draws the same pixels with one that the sprites use.
+        const Rect pixels{{0, 0}, {static_cast<float>(_width), static_cast<float>(_height)}};
+        DrawBatch({.texture = nullptr,
+                   .blended = false,
+                   .view = pixels,
+                   .visible = pixels,
+                   .firstQuad = backgroundQuad,
+                   .quadCount = 1},
+                  {.textureSize = Vec2(1), .clip = Screen(), .bounds = box}, box);
     }
     const auto batches = list.Batches();
     for (size_t i = 0; i < batches.size(); ++i)

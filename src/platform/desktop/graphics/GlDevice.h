@@ -23,7 +23,8 @@ public:
 
     /// A software renderer builds each program anew for each mix of blending and sampling that it is first
     /// drawn with, which takes that frame some 4 ms. This builds those that the game draws with, some 35 ms
-    /// in all, and is for a moment when no frame waits. It leaves the frame cleared to black.
+    /// in all, then lets the shader compiler give back its memory. It is for a moment when no frame waits,
+    /// and leaves the frame cleared to black.
     void WarmPrograms();
     void Draw(const DrawList& list, int width, int height) override;
     Image ReadFrame() override;
@@ -43,7 +44,8 @@ private:
     };
 
     std::span<const PixelBox> FindDamage(const DrawList& list);
-    void DrawBox(const DrawList& list, const PixelBox& box);
+    /// The box's background, unless it is the whole screen, is the quad of that index in the frame's buffer.
+    void DrawBox(const DrawList& list, const PixelBox& box, size_t backgroundQuad);
     /// Binds the batch's texture, taking what it needs of its pixels, and finds how to draw it.
     Prepared Prepare(const DrawList::Batch& batch, std::span<const Quad> quads);
     void DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box);
@@ -67,6 +69,7 @@ private:
     bool _keepsFrames;
     Damage _damage;
     std::vector<Prepared> _prepared;
+    std::vector<Quad> _backgrounds;
     /// Whether this frame has uploaded pixels already, which is all that one frame should.
     bool _uploaded = false;
     int _width = 0;

@@ -138,8 +138,11 @@ GlPrograms::~GlPrograms() {
 void GlPrograms::Use(const DrawList::Batch& batch, Vec2 textureSize) {
     const unsigned features = FeaturesOf(batch);
     Program& program = _programs[features];
-    if (!program.name)
+    if (!program.name) {
         program = Build(features);
+        if (!_compilerHeld)
+            glReleaseShaderCompiler();
+    }
     glUseProgram(program.name);
 
     const Vec2 scale = 2.0f / batch.view.Size();
@@ -147,6 +150,12 @@ void GlPrograms::Use(const DrawList::Batch& batch, Vec2 textureSize) {
     glUniform4f(program.view, scale.x, scale.y, offset.x, offset.y);
     if (batch.effect)
         SetEffect(program.name, *batch.effect, textureSize);
+}
+
+void GlPrograms::HoldCompiler(bool held) {
+    _compilerHeld = held;
+    if (!held)
+        glReleaseShaderCompiler();
 }
 
 GlPrograms::Program GlPrograms::Build(unsigned features) {

@@ -19,6 +19,10 @@ public:
 
     /// Makes the batch's program current, with its view and its effect's values.
     void Use(const DrawList::Batch& batch, Vec2 textureSize);
+    /// The shader compiler keeps what it has made for itself, its built-in functions among them (some 6 MiB
+    /// on a software renderer), until it is told that no program follows for now. After each build it is told
+    /// so, unless held for more that follow.
+    void HoldCompiler(bool held);
 
 private:
     struct Program {
@@ -29,6 +33,7 @@ private:
     static Program Build(unsigned features);
 
     std::map<unsigned, Program> _programs;
+    bool _compilerHeld = false;
 };
 
 } // namespace wisp
