@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Resources.h"
 #include "engine/core/Container.h"
 #include "engine/core/World.h"
@@ -19,8 +20,6 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/time/Dispatcher.h"
 #include "engine/video/IVideoDecoder.h"
-
-#include <malloc.h>
 
 namespace wisp {
 
@@ -73,7 +72,7 @@ Engine::Engine(const EngineSetup& setup) : _all(std::make_unique<Subsystems>(set
     // The old scene leaves holes in the heap, which would stay resident.
     all.world.OnSceneLoaded.Subscribe(&all, [&all](const std::string&) {
         all.pictures.ForgetUnasked();
-        malloc_trim(0);
+        TrimHeap();
     });
 }
 

@@ -3,9 +3,9 @@
 #include "app/Game.h"
 #include "autoplay/GamePlayer.h"
 #include "drive/Driver.h"
+#include "engine/base/Heap.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 namespace wisp {
 namespace {
@@ -17,7 +17,7 @@ constexpr double LeastSpeed = 200;
 
 /// Room that an earlier measurement has freed would hide any growth.
 double TrimmedMebibytes() {
-    malloc_trim(0);
+    TrimHeap();
     return ResidentMebibytes();
 }
 

@@ -1,9 +1,10 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/base/Heap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
-#include <malloc.h>
 #include <mutex>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -255,7 +256,7 @@ void Texture::LoadAhead() {
         }
         // The decoder's working memory, freed now, would stay resident in the heap of this thread, which
         // later threads take over; given back here, it costs no frame.
-        malloc_trim(0);
+        TrimHeap();
         return changes;
     });
 }

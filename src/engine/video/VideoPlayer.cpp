@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Resources.h"
 #include "engine/core/Core.h"
 #include "engine/graphics/DrawList.h"
@@ -10,7 +11,6 @@
 
 #include <condition_variable>
 #include <future>
-#include <malloc.h>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -139,7 +139,7 @@ struct VideoPlayer::Session {
                                  [ahead = std::move(ahead), video = std::move(video)]() mutable {
                                      ahead.reset();
                                      video.reset();
-                                     malloc_trim(0);
+                                     TrimHeap();
                                  });
         sound.reset();
         time = 0;
