@@ -156,12 +156,17 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
         before.push_back({{x, y, x + 8, y + 8}});
         after.push_back({{x + 3, y + 2, x + 11, y + 10}});
     }
-    Frame(before);
-    const auto boxes = Frame(after);
-    EXPECT_LE(boxes.size(), 6u);
-    EXPECT_LT(AreaOf(boxes), Screen.Area() / 2);
-    for (size_t i = 1; i < after.size(); ++i)
-        EXPECT_TRUE(Covers(boxes, before[i].box) && Covers(boxes, after[i].box)) << i;
+    // A few boxes, holding under half the screen, and every bird where it was and where it is.
+    const auto fewBoxesRound = [&] {
+        Frame(before);
+        const auto boxes = Frame(after);
+        EXPECT_LE(boxes.size(), 6u);
+        EXPECT_LT(AreaOf(boxes), Screen.Area() / 2);
+        for (size_t i = 1; i < after.size(); ++i)
+            EXPECT_TRUE(Covers(boxes, before[i].box) && Covers(boxes, after[i].box)) << i;
+        return boxes;
+    };
+    const auto boxes = fewBoxesRound();
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j]));
@@ -174,12 +179,7 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
             before.push_back({{x, y, x + 8, y + 8}});
             after.push_back({{x + 3, y + 2, x + 11, y + 10}});
         }
-    Frame(before);
-    const auto rows = Frame(after);
-    EXPECT_LE(rows.size(), 6u);
-    EXPECT_LT(AreaOf(rows), Screen.Area() / 2);
-    for (size_t i = 1; i < after.size(); ++i)
-        EXPECT_TRUE(Covers(rows, before[i].box) && Covers(rows, after[i].box)) << i;
+    fewBoxesRound();
 
     Shown dimmed = sky;
     dimmed.red = 50;
