@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Image.h"
 #include "engine/base/Random.h"
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/pictures/Png.h"
 #include "framework/scenes/LevelChanger.h"
@@ -109,6 +110,15 @@ protected:
     /// drew.
     void Reseed() { game->GetWorld().Rng() = Random(1); }
 
+    /// Over the street in view, as its super event brings it, with its rain part way down and the clouds
+    /// part way across.
+    void ShowTheStorm() {
+        Object* storm = game->GetWorld().SceneServices().Root().Find("Storm");
+        ASSERT_TRUE(storm);
+        storm->SetActive(true);
+        game->Wait(0.7f);
+    }
+
     TestGame game;
 };
 
@@ -161,6 +171,8 @@ TEST_F(FramesTest, EveryScenesLookStaysAsItWas) {
         WaitForScene("Locations", 4);
         Expect(std::string(NameOf(street)));
     }
+    ShowTheStorm();
+    Expect("DocksStorm");
 
     Reseed();
     GamePlayer(*game).Open(EventId::Loc1Tibbo);
@@ -179,6 +191,8 @@ TEST_F(FramesTest, EveryScenesFramesDrawnOneByOneShowWhatWholeOnesWould) {
         WaitForScene("Locations", 2);
         ExpectEachFrameAsAWholeOne(*game, NameOf(street));
     }
+    ShowTheStorm();
+    ExpectEachFrameAsAWholeOne(*game, "the storm");
     GamePlayer(*game).Open(EventId::Loc1Tibbo);
     WaitForScene("Gameplay", 2);
     ExpectEachFrameAsAWholeOne(*game, "Loc1Tibbo");
