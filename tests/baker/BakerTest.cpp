@@ -193,54 +193,74 @@ TEST_F(BakerTest, ALoneSlantedStreakIsDrawnWithinAnOutlineThatHugsIt) {
         <path stroke="#e0f2ff" stroke-width="14" d="M690 320l-100 100"/>)svg");
     ASSERT_TRUE(Bake()) << _log;
 
+    // Corners in units turn the other way from the picture's pixels, but all the same way.
+    const auto inside = [](const SpritePiece& piece, Vec2 point) {
+        if (piece.outline.empty())
+            return piece.rect.Contains(point);
+        const auto& corners = piece.outline;
+        bool left = false, right = false;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i], to = point - corners[i];
+            const float side = edge.x * to.y - edge.y * to.x;
+            left = left || side > 1e-5f;
+            right = right || side < -1e-5f;
+        }
+        return !(left && right);
+    };
+    const auto area = [](const SpritePiece& piece) {
+        float area = 0;
+        for (size_t i = 0; i < piece.outline.size(); ++i) {
+            const Vec2 a = piece.outline[i], b = piece.outline[(i + 1) % piece.outline.size()];
+            area += (a.x * b.y - b.x * a.y) / 2;
+        }
+        return std::abs(area);
+    };
     for (const PictureSet set : EnumValues<PictureSet>()) {
         _library.UseSet(set);
         const Sprite rain = _library.GetSprite("Rain");
         ASSERT_TRUE(rain.pieces);
-        // Corners in units turn the other way from the picture's pixels, but all the same way.
-        const auto inside = [](const SpritePiece& piece, Vec2 point) {
-            if (piece.outline.empty())
-                return piece.rect.Contains(point);
-            const auto& corners = piece.outline;
-            bool left = false, right = false;
-            for (size_t i = 0; i < corners.size(); ++i) {
-                const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i], to = point - corners[i];
-                const float side = edge.x * to.y - edge.y * to.x;
-                left = left || side > 1e-5f;
-                right = right || side < -1e-5f;
-            }
-            return !(left && right);
-        };
-        std::vector<const SpritePiece*> outlined;
-        for (const SpritePiece& piece : *rain.pieces)
-            if (!piece.outline.empty()) {
-                outlined.push_back(&piece);
-                EXPECT_LE(piece.outline.size(), 8u);
-                for (const Vec2& corner : piece.outline)
-                    EXPECT_TRUE(Rect(piece.rect.min - 0.001f, piece.rect.max + 0.001f).Contains(corner));
-            }
-        ASSERT_EQ(outlined.size(), 2u) << "one round each lone streak";
-        // Each texel that is not clear is drawn once, and a texel around it too, which the filter reads.
         const float texel = 1 / (PixelsPerUnit * rain.atlasScale);
-        for (float x = rain.rect.min.x + texel / 2; x < rain.rect.max.x; x += texel)
-            for (float y = rain.rect.min.y + texel / 2; y < rain.rect.max.y; y += texel)
-                for (const Vec2& near :
-                     {Vec2(0, 0), Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
-                    const Vec2 point = Vec2(x, y) + near;
-                    if (PixelOf(rain, {x, y})[3] == 0 || !rain.rect.Contains(point))
-                        continue;
-                    const auto drawing = std::ranges::count_if(
-                        *rain.pieces, [&](const SpritePiece& piece) { return inside(piece, point); });
-                    ASSERT_EQ(drawing, 1) << point.x << ", " << point.y;
+        // Drawn smaller than its texels, a sprite reads its next level too, whose texels are twice as large.
+        std::map<PieceSizes, float> outlinedArea;
+        for (const auto& [sizes, texelsRead] :
+             {std::pair{PieceSizes::NoSmaller, 1}, std::pair{PieceSizes::Smaller, 3}}) {
+            SCOPED_TRACE(sizes == PieceSizes::NoSmaller ? "drawn no smaller than its texels"
+                                                        : "drawn smaller");
+            std::vector<const SpritePiece*> drawn, outlined;
+            for (const SpritePiece& piece : *rain.pieces)
+                if (piece.sizes == PieceSizes::All || piece.sizes == sizes) {
+                    drawn.push_back(&piece);
+                    if (!piece.outline.empty()) {
+                        outlined.push_back(&piece);
+                        outlinedArea[sizes] += area(piece);
+                        EXPECT_LE(piece.outline.size(), 8u);
+                        EXPECT_LT(area(piece), 0.5f * piece.rect.Width() * piece.rect.Height())
+                            << "its upright box";
+                        for (const Vec2& corner : piece.outline)
+                            EXPECT_TRUE(
+                                Rect(piece.rect.min - 0.001f, piece.rect.max + 0.001f).Contains(corner));
+                    }
                 }
-        for (const SpritePiece* piece : outlined) {
-            float area = 0;
-            for (size_t i = 0; i < piece->outline.size(); ++i) {
-                const Vec2 a = piece->outline[i], b = piece->outline[(i + 1) % piece->outline.size()];
-                area += (a.x * b.y - b.x * a.y) / 2;
-            }
-            EXPECT_LT(std::abs(area), 0.5f * piece->rect.Width() * piece->rect.Height()) << "its upright box";
+            ASSERT_EQ(outlined.size(), 2u) << "one round each lone streak";
+            // Each texel that is not clear is drawn once, and so are the texels around it that the filter
+            // reads.
+            for (float x = rain.rect.min.x + texel / 2; x < rain.rect.max.x; x += texel)
+                for (float y = rain.rect.min.y + texel / 2; y < rain.rect.max.y; y += texel) {
+                    if (PixelOf(rain, {x, y})[3] == 0)
+                        continue;
+                    for (int stepX = -texelsRead; stepX <= texelsRead; ++stepX)
+                        for (int stepY = -texelsRead; stepY <= texelsRead; ++stepY) {
+                            const Vec2 point = Vec2(x, y) + Vec2(stepX, stepY) * texel;
+                            if (!rain.rect.Contains(point))
+                                continue;
+                            const auto drawing = std::ranges::count_if(
+                                drawn, [&](const SpritePiece* piece) { return inside(*piece, point); });
+                            ASSERT_EQ(drawing, 1) << point.x << ", " << point.y;
+                        }
+                }
         }
+        EXPECT_LT(outlinedArea[PieceSizes::NoSmaller], 0.6f * outlinedArea[PieceSizes::Smaller])
+            << "drawn no smaller than its texels, it needs no room for the smaller level's";
     }
 }
 

@@ -30,6 +30,10 @@ struct PictureSet {
 constexpr PictureSet PictureSets[] = {{"x1", 0.5f}, {"x2", 1}};
 /// The smallest level whose texels a piece keeps to exactly, read when a sprite is drawn at half its size.
 constexpr int SmallestLevelKept = 1;
+/// How far from a pixel, in texels of its largest level, a sprite drawn no smaller than them reads: the
+/// texels whose middles lie within one, each spanning half a texel about its middle, and half a texel more
+/// for the rounding of the sprite's size to whole texels.
+constexpr double NearReachTexels = 2;
 /// In the texels of the coarsest set: small enough to follow a form, large enough to need few pieces.
 constexpr int PieceCell = 8;
 /// A solid piece narrower than this many texels of the coarsest set is left among the blended ones.
@@ -111,15 +115,24 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     const int zoom = cutout.image.width / cutout.bounds.Width();
     // A texel of a smaller level spans as many of the largest, and the filter reaches a whole one beyond.
     const int reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1)));
+    const int nearReach = static_cast<int>(std::ceil(texel * zoom * NearReachTexels));
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
     const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
+    const auto listFor = [&](PieceSizes sizes) -> Json& {
+        if (sizes == PieceSizes::All)
+            return pieces;
+        Json& sized = pieces[sizes == PieceSizes::NoSmaller ? "noSmaller" : "smaller"];
+        if (sized.is_null())
+            sized = {{"blended", Json::array()}, {"solid", Json::array()}};
+        return sized;
+    };
     // A sky, or a veil over one, needs no texture. What else is solid is drawn whole without blending: cut
     // into strips, as where a road's tarmac is of one colour, it no longer covers the renderer's tiles
     // whole, and what lies under it is drawn in full.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
     if (cut.empty() && !IsOpaque(cutout.image))
-        cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid, SmallestFlatPiece);
+        cut = CutIntoPieces(cutout.image, reach, nearReach, cell, smallestSolid, SmallestFlatPiece);
     for (const Piece& piece : cut) {
         const Box box = piece.box;
         Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
@@ -138,7 +151,10 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
             entry.push_back(inPicture(corner.x, cutout.bounds.left, box.left, box.right));
             entry.push_back(inPicture(corner.y, cutout.bounds.top, box.top, box.bottom));
         }
-        pieces[piece.color ? "flat" : piece.solid ? "solid" : "blended"].push_back(std::move(entry));
+        listFor(piece.sizes)[piece.color   ? "flat"
+                             : piece.solid ? "solid"
+                                           : "blended"]
+            .push_back(std::move(entry));
     }
     return pieces;
 }
@@ -156,7 +172,8 @@ Json DescribePart(const Drawing& drawing, const Drawing::Part& part, const Cutou
     if (IsOpaque(cutout.image))
         entry["opaque"] = true;
     if (Json pieces = DescribePieces(drawing, part, cutout);
-        !pieces["blended"].empty() || !pieces["flat"].empty())
+        !pieces["blended"].empty() || !pieces["flat"].empty() || pieces.contains("noSmaller") ||
+        pieces.contains("smaller"))
         entry["pieces"] = std::move(pieces);
     if (const auto& slice = part.slice; !slice.empty()) {
         const auto border = [](float drawn, int margin) { return drawn > 0 ? drawn + margin : 0; };

@@ -290,7 +290,7 @@ void OutlineLoneGroups(std::vector<Fill>& fills, const std::vector<bool>& drawn,
 
 } // namespace
 
-std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid,
+std::vector<Piece> CutIntoPieces(const Image& image, int reach, int nearReach, int cell, int smallestSolid,
                                  int smallestFlat) {
     const Box whole{0, 0, image.width, image.height};
     const auto alpha = [&](int x, int y) { return PixelAt(image, x, y)[3]; };
@@ -375,43 +375,71 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int sm
             for (int column = solid.left; column < solid.right; ++column)
                 fills[row * columns + column] = Fill::Clear;
     }
-    OutlineLoneGroups(
-        fills, drawn, columns, cell, toPixels,
-        [&](int x, int y) {
-            return ink.In(Box{x, y, x + 1, y + 1}.Grown(reach).Within(whole)) > 0;
-        },
-        pieces);
-    // The rest in runs along the rows, each of which goes on down while the next row has the same.
-    const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
-    std::vector<Box> open;
-    const auto close = [&](const Box& run) {
-        const Box box = toPixels(run);
-        pieces.push_back({box, holes.In(box.Grown(reach).Within(whole)) == 0});
+    // Outlined for each way of reading: the pieces that come out the same serve both.
+    std::vector<Fill> nearFills = fills;
+    const auto readsWithin = [&](int within) {
+        return [&, within](int x, int y) {
+            return ink.In(Box{x, y, x + 1, y + 1}.Grown(within).Within(whole)) > 0;
+        };
     };
-    for (int row = 0; row < rows; ++row) {
-        std::vector<Box> runs;
-        for (int column = 0; column < columns; ++column) {
-            if (!shows(column, row))
-                continue;
-            if (!runs.empty() && runs.back().right == column)
-                ++runs.back().right;
-            else
-                runs.push_back({column, row, column + 1, row + 1});
-        }
-        for (Box& run : runs) {
-            const auto same = std::ranges::find_if(
-                open, [&](const Box& above) { return above.left == run.left && above.right == run.right; });
-            if (same != open.end()) {
-                run.top = same->top;
-                open.erase(same);
+    std::vector<Piece> outlined, outlinedNear;
+    OutlineLoneGroups(fills, drawn, columns, cell, toPixels, readsWithin(reach), outlined);
+    OutlineLoneGroups(nearFills, drawn, columns, cell, toPixels, readsWithin(nearReach), outlinedNear);
+    for (Piece& piece : outlined) {
+        const auto same = std::ranges::find_if(outlinedNear, [&](const Piece& other) {
+            return other.box == piece.box && other.outline == piece.outline;
+        });
+        if (same != outlinedNear.end())
+            outlinedNear.erase(same);
+        else
+            piece.sizes = PieceSizes::Smaller;
+        pieces.push_back(std::move(piece));
+    }
+    for (Piece& piece : outlinedNear) {
+        piece.sizes = PieceSizes::NoSmaller;
+        pieces.push_back(std::move(piece));
+    }
+    // The rest in runs along the rows, each of which goes on down while the next row has the same: those
+    // left by both ways of outlining, then those left by one alone.
+    for (const PieceSizes sizes : {PieceSizes::All, PieceSizes::Smaller, PieceSizes::NoSmaller}) {
+        const auto shows = [&](int column, int row) {
+            const size_t at = static_cast<size_t>(row) * columns + column;
+            const bool far = fills[at] != Fill::Clear, near = nearFills[at] != Fill::Clear;
+            return sizes == PieceSizes::All       ? far && near
+                   : sizes == PieceSizes::Smaller ? far && !near
+                                                  : near && !far;
+        };
+        std::vector<Box> open;
+        const auto close = [&](const Box& run) {
+            const Box box = toPixels(run);
+            pieces.push_back({box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, sizes});
+        };
+        for (int row = 0; row < rows; ++row) {
+            std::vector<Box> runs;
+            for (int column = 0; column < columns; ++column) {
+                if (!shows(column, row))
+                    continue;
+                if (!runs.empty() && runs.back().right == column)
+                    ++runs.back().right;
+                else
+                    runs.push_back({column, row, column + 1, row + 1});
             }
+            for (Box& run : runs) {
+                const auto same = std::ranges::find_if(open, [&](const Box& above) {
+                    return above.left == run.left && above.right == run.right;
+                });
+                if (same != open.end()) {
+                    run.top = same->top;
+                    open.erase(same);
+                }
+            }
+            for (const Box& ended : open)
+                close(ended);
+            open = std::move(runs);
         }
         for (const Box& ended : open)
             close(ended);
-        open = std::move(runs);
     }
-    for (const Box& ended : open)
-        close(ended);
 
     if (pieces.size() == 1 && pieces.front().box == whole && !pieces.front().solid &&
         pieces.front().outline.empty())

@@ -2,6 +2,7 @@
 
 #include "Pixels.h"
 #include "engine/base/Math.h"
+#include "engine/graphics/Sprite.h"
 
 #include <array>
 #include <cstdint>
@@ -22,17 +23,19 @@ struct Piece {
     /// Where there is one, only this convex outline within the box is drawn: its corners in order, in the
     /// image's pixels. It holds every pixel of the piece that reads any texel that is not clear.
     std::vector<Vec2> outline;
+    PieceSizes sizes = PieceSizes::All;
 };
 
 /// Cuts a part's pixels into rectangles that leave out what reads nothing but clear texels, and that set
 /// apart what reads nothing but texels of one colour, in rectangles of at least `smallestFlat` cells, then,
 /// in a few large rectangles no narrower than `smallestSolid`, what reads nothing but solid ones, and the
 /// rest in runs along the rows, each solid too where it reads nothing else. `reach` is how far from a pixel
-/// the texture filter may look, and `cell` the side of the squares that the pieces are made of, all in the
-/// image's pixels. What touches nothing else and is mostly clear within its cells, as a slanted streak is,
-/// gets outlines of a few corners that hug what it reads. Nothing when one piece would cover it all, as the
-/// whole sprite does.
-std::vector<Piece> CutIntoPieces(const Image& image, int reach, int cell, int smallestSolid,
+/// the texture filter may look, `nearReach` the same where the sprite is drawn no smaller than its texels,
+/// and `cell` the side of the squares that the pieces are made of, all in the image's pixels. What touches
+/// nothing else and is mostly clear within its cells, as a slanted streak is, gets outlines of a few corners
+/// that hug what it reads: closer ones for where the sprite is drawn no smaller than its texels, where those
+/// differ. Nothing when one piece would cover it all, as the whole sprite does.
+std::vector<Piece> CutIntoPieces(const Image& image, int reach, int nearReach, int cell, int smallestSolid,
                                  int smallestFlat);
 
 /// For an image whose every row is of one colour, as a sky or a veil over it is: bands across it in which the

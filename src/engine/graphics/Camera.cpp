@@ -70,6 +70,10 @@ Rect Camera::View() const {
     return Rect::Around(GetTransform().Position(), Extents().Size());
 }
 
+float Camera::ScreenPixelsPerUnit() const {
+    return _screen->Size().y / Extents().Height();
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 pixel) const {
     const Vec2 share = pixel / _screen->Size();
     return ViewportToWorld({share.x, 1 - share.y});

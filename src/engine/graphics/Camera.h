@@ -42,6 +42,8 @@ public:
     Rect Extents() const;
     /// What it shows, in the world.
     Rect View() const;
+    /// The screen's pixels to a unit of the world at its present zoom.
+    float ScreenPixelsPerUnit() const;
 
     Vec2 ScreenToWorld(Vec2 pixel) const;
     Vec2 WorldToScreen(Vec2 point) const;

@@ -196,8 +196,9 @@ void DrawList::Finish() {
     }
 }
 
-void DrawList::SetView(const Rect& view) {
+void DrawList::SetView(const Rect& view, float pixelsPerUnit) {
     _view = _visible = view;
+    _pixelsPerUnit = pixelsPerUnit;
 }
 
 void DrawList::SetClip(const std::optional<Rect>& clip) {

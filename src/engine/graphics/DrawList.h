@@ -61,9 +61,11 @@ public:
 
     /// Starts a frame, keeping the memory of the last.
     void Reset(Color background);
-    /// The part of the world that fills the screen from here on. It lifts the clip.
-    void SetView(const Rect& view);
+    /// The part of the world that fills the screen from here on, and how many of the screen's pixels a unit
+    /// of it spans, nought where that is not known. It lifts the clip.
+    void SetView(const Rect& view, float pixelsPerUnit = 0);
     const Rect& View() const { return _view; }
+    float ScreenPixelsPerUnit() const { return _pixelsPerUnit; }
     void SetClip(const std::optional<Rect>& clip);
     /// Fades what is added from here on.
     void SetOpacity(float opacity) { _opacity = opacity; }
@@ -130,6 +132,7 @@ private:
 
     std::optional<Color> _background;
     Rect _view;
+    float _pixelsPerUnit = 0;
     Rect _visible;
     float _opacity = 1;
     /// As they were added, and the batch of each.

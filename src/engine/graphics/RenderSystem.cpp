@@ -62,7 +62,7 @@ const DrawList& RenderSystem::BuildFrame() {
     std::ranges::reverse(cameras); // drawn from the bottom up
     _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.front()->Background());
     for (const Camera* camera : cameras) {
-        _list.SetView(camera->View());
+        _list.SetView(camera->View(), camera->ScreenPixelsPerUnit());
         // Most cameras see few of the renderers: only those that this one draws are asked for ahead.
         const LayerMask layers = camera->Layers();
         _seen.clear();

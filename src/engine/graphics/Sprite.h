@@ -22,6 +22,11 @@ struct Borders {
     bool operator==(const Borders&) const = default;
 };
 
+/// At which sizes a piece of a sprite is drawn. Drawn no smaller than its texels, a sprite reads only its
+/// largest level, and so less of what lies round each pixel: an outline may then hug what it reads more
+/// closely. The pieces for each are drawn in place of each other.
+enum class PieceSizes : uint8_t { All, NoSmaller, Smaller };
+
 /// A rectangle of a sprite that is drawn on its own, about the sprite's pivot.
 struct SpritePiece {
     Rect rect;
@@ -34,6 +39,7 @@ struct SpritePiece {
     /// Where there is one, only this convex outline within `rect` is drawn: its corners in order, about the
     /// sprite's pivot. It holds all of the piece that is not clear.
     std::vector<Vec2> outline;
+    PieceSizes sizes = PieceSizes::All;
 };
 
 /// A piece of a texture with a size in the world. One without a texture shows nothing.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace wisp {
 
@@ -49,6 +50,18 @@ PackedColor Tinted(const std::array<uint8_t, 4>& texel, PackedColor tint) {
     return tinted;
 }
 
+/// Whether no texel of the sprite spans more than a pixel of the screen, whichever way it is turned or
+/// stretched. False where the screen's pixels are not known.
+bool DrawnNoSmallerThanItsTexels(const DrawList& list, const Sprite& sprite, const Rect& rect,
+                                 const Affine& toWorld) {
+    const Vec2 stretch = rect.Size() / sprite.rect.Size();
+    const Vec2 x = toWorld.x * stretch.x * list.ScreenPixelsPerUnit();
+    const Vec2 y = toWorld.y * stretch.y * list.ScreenPixelsPerUnit();
+    // The least that the mapping stretches any way, from its sums and differences.
+    const float least = std::abs(std::hypot(x.x + y.y, x.y - y.x) - std::hypot(x.x - y.y, x.y + y.x)) / 2;
+    return least >= PixelsPerUnit * sprite.atlasScale;
+}
+
 /// Each piece where the whole sprite would have put it. Neighbours' corners are worked out alike, so that
 /// they meet without a seam.
 void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Affine& toWorld,
@@ -63,7 +76,15 @@ void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
     };
     // A piece that needs no texture may show before those that do.
     list.Expect(paint.texture, toWorld.Bounds(rect));
+    std::optional<PieceSizes> skipped;
     for (const SpritePiece& piece : *sprite.pieces) {
+        if (piece.sizes != PieceSizes::All) {
+            if (!skipped)
+                skipped = DrawnNoSmallerThanItsTexels(list, sprite, rect, toWorld) ? PieceSizes::Smaller
+                                                                                   : PieceSizes::NoSmaller;
+            if (piece.sizes == *skipped)
+                continue;
+        }
         if (const auto& outline = piece.outline; !outline.empty()) {
             // A fan of quads from the first corner; the last is a triangle where the corners are odd.
             const Vertex first = place(outline[0]);

@@ -71,13 +71,21 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
             piece.color = color;
             piece.bottomColor = bottomColor;
         }
-        for (const bool solid : {true, false})
-            for (const Json& box : kinds.at(solid ? "solid" : "blended")) {
-                SpritePiece& piece = add(box, solid);
-                for (size_t corner = 4; corner + 1 < box.size(); corner += 2)
-                    piece.outline.push_back(ToUnits(box.at(corner).get<float>() - pivotX,
-                                                    box.at(corner + 1).get<float>() - pivotY));
-            }
+        const auto addFrom = [&](const Json& kinds, PieceSizes sizes) {
+            for (const bool solid : {true, false})
+                for (const Json& box : kinds.at(solid ? "solid" : "blended")) {
+                    SpritePiece& piece = add(box, solid);
+                    piece.sizes = sizes;
+                    for (size_t corner = 4; corner + 1 < box.size(); corner += 2)
+                        piece.outline.push_back(ToUnits(box.at(corner).get<float>() - pivotX,
+                                                        box.at(corner + 1).get<float>() - pivotY));
+                }
+        };
+        addFrom(kinds, PieceSizes::All);
+        for (const auto& [key, sizes] :
+             {std::pair{"noSmaller", PieceSizes::NoSmaller}, std::pair{"smaller", PieceSizes::Smaller}})
+            if (kinds.contains(key))
+                addFrom(kinds.at(key), sizes);
         part.pieces = std::make_shared<const std::vector<SpritePiece>>(std::move(pieces));
     }
     if (entry.contains("slice")) {

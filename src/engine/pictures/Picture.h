@@ -53,10 +53,14 @@ struct Picture {
     ///       "parts": [{ "id", "parent", "pivot": [x, y], "z", "hidden", "bounds": [l, t, r, b],
     ///                   "opaque", "slice": [l, t, r, b], "x1": [page, x, y, w, h], "x2": [...],
     ///                   "pieces": { "blended": [[l, t, r, b], ...], "solid": [...],
-    ///                               "flat": [[l, t, r, b, red, green, blue, alpha], ...] } }] }
+    ///                               "flat": [[l, t, r, b, red, green, blue, alpha], ...],
+    ///                               "noSmaller": { "blended", "solid" }, "smaller": { "blended", "solid" } }
+    ///                               }] }
     ///
     /// A flat piece may give a second colour, for its bottom edge. A blended one may go on with the corners
-    /// of a convex outline within its box, x and y in turn, which is all of it that is drawn.
+    /// of a convex outline within its box, x and y in turn, which is all of it that is drawn. Those under
+    /// "noSmaller" are drawn only where the sprite is drawn no smaller than its texels, and those under
+    /// "smaller" only elsewhere.
     ///
     /// Throws a ContentError that names a malformed one.
     static Picture Parse(std::string_view name, std::string_view manifest);

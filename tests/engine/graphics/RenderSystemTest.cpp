@@ -90,6 +90,49 @@ TEST_F(RenderSystemTest, AnOutlinedPieceIsAFanOfQuadsThatReadTheTextureAsTheWhol
         }
 }
 
+TEST_F(RenderSystemTest, PiecesForASpriteDrawnNoSmallerThanItsTexelsStandInForTheOthersOnlyThen) {
+    // Below, pieces for all sizes; above, on the left for a sprite drawn no smaller than its texels, and on
+    // the right for one drawn smaller. They are told apart by the middle of what they read.
+    const auto pieces = std::make_shared<const std::vector<SpritePiece>>(
+        std::vector<SpritePiece>{{.rect = {{0, 0}, {1, 0.5f}}},
+                                 {.rect = {{0, 0.5f}, {0.5f, 1}}, .sizes = PieceSizes::NoSmaller},
+                                 {.rect = {{0.5f, 0.5f}, {1, 1}}, .sizes = PieceSizes::Smaller}});
+    // Five texels to the unit, and the screen has ten pixels to it.
+    auto& sprite =
+        AddSprite({.texture = atlas, .rect = {{0, 0}, {1, 1}}, .pieces = pieces, .atlasScale = 0.05f});
+    struct Case {
+        const char* name;
+        Vec2 scale;
+        float degrees = 0;
+        bool flipped = false;
+        std::optional<Vec2> size = {};
+        float zoom = 1;
+        bool noSmaller;
+    };
+    for (const Case& drawn :
+         {Case{.name = "at twice its texels", .scale = {1, 1}, .noSmaller = true},
+          Case{.name = "at its texels", .scale = {0.5f, 0.5f}, .noSmaller = true},
+          Case{.name = "smaller", .scale = {0.45f, 0.45f}, .noSmaller = false},
+          Case{.name = "smaller one way only", .scale = {1, 0.45f}, .noSmaller = false},
+          Case{.name = "turned", .scale = {0.6f, 0.6f}, .degrees = 45, .noSmaller = true},
+          Case{.name = "turned and squeezed", .scale = {1, 0.45f}, .degrees = 30, .noSmaller = false},
+          Case{.name = "flipped", .scale = {1, 1}, .flipped = true, .noSmaller = true},
+          Case{.name = "sized smaller", .scale = {1, 1}, .size = Vec2(0.4f), .noSmaller = false},
+          Case{.name = "from a camera zoomed out", .scale = {1, 1}, .zoom = 0.4f, .noSmaller = false}}) {
+        SCOPED_TRACE(drawn.name);
+        sprite.GetTransform().SetLocalScale(drawn.scale);
+        sprite.GetTransform().SetLocalRotation(drawn.degrees);
+        sprite.SetFlipX(drawn.flipped);
+        sprite.SetSize(drawn.size);
+        camera->SetZoom(drawn.zoom);
+        std::vector<float> read;
+        for (const Quad& quad : Frame().Quads())
+            read.push_back(std::round((quad[0].uv.x + quad[2].uv.x) * 2) / 4);
+        std::ranges::sort(read);
+        EXPECT_THAT(read, ElementsAre(drawn.noSmaller ? 0.25f : 0.5f, drawn.noSmaller ? 0.5f : 0.75f));
+    }
+}
+
 TEST_F(RenderSystemTest, OnlyASolidCoverSavesTheClearAndAllBehindIt) {
     Make(R"({"z": 1, "components": {"RectRenderer": {}}})");
     Object& cover = Make(R"({"components": {"RectRenderer": {"size": [20, 10]}}})");
