@@ -233,7 +233,8 @@ TEST_F(BakerTest, ALoneSlantedStreakIsDrawnWithinAnOutlineThatHugsIt) {
                     if (!piece.outline.empty()) {
                         outlined.push_back(&piece);
                         outlinedArea[sizes] += area(piece);
-                        EXPECT_LE(piece.outline.size(), 8u);
+                        EXPECT_LE(piece.outline.size(), 6u)
+                            << "the last two of eight corners save less than a quad";
                         EXPECT_LT(area(piece), 0.5f * piece.rect.Width() * piece.rect.Height())
                             << "its upright box";
                         for (const Vec2& corner : piece.outline)

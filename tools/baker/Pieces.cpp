@@ -150,6 +150,28 @@ double Area(const std::vector<Point>& outline) {
     return area;
 }
 
+/// Of the outline with no more corners than the most and those with fewer that take fewer quads, the one
+/// that costs least, a quad counting as `quadCost` pixels: a software renderer sets up and sorts each
+/// triangle into its tiles, and the last of eight corners took a quad to save a sliver. Nothing if each
+/// would leave `box`.
+std::vector<Point> Cheapest(const std::vector<Point>& hull, const Box& box, double quadCost) {
+    std::vector<Point> cheapest;
+    double least = INFINITY;
+    for (size_t most = MostOutlineCorners; most >= 4; most -= 2) {
+        std::vector<Point> outline = WithFewerCorners(hull, most, box);
+        if (outline.size() < 3)
+            continue;
+        // A fan of quads from the first corner: three or four corners take one.
+        const double cost =
+            std::abs(Area(outline)) + quadCost * static_cast<double>((outline.size() - 1) / 2);
+        if (cost < least) {
+            cheapest = std::move(outline);
+            least = cost;
+        }
+    }
+    return cheapest;
+}
+
 std::vector<Point> Corners(const Box& box) {
     return {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
 }
@@ -246,7 +268,8 @@ void OutlineLoneGroups(std::vector<Fill>& fills, const std::vector<bool>& drawn,
                         for (const int x : {first, last + 1})
                             for (const int edge : {y, y + 1})
                                 points.emplace_back(x, edge);
-                outlines.push_back(WithFewerCorners(ConvexHull(std::move(points)), MostOutlineCorners, box));
+                outlines.push_back(
+                    Cheapest(ConvexHull(std::move(points)), box, static_cast<double>(cell) * cell));
                 outlined = outlines.back().size() >= 3 && outlines.size() <= MostOutlinesInAGroup;
             }
         double cellArea = 0, outlinedArea = 0;
