@@ -58,7 +58,16 @@ Vec3 Transform::WorldToLocal(Vec3 point) const {
 void Transform::MarkStale() {
     if (std::exchange(_stale, true))
         return;
-    for (const auto& child : GetObject().Children())
+    // A face that breathes marks a whole figure in every frame, whose objects and transforms are seldom
+    // cached after a frame has been drawn: asking for all of one level's ahead lets their loads overlap.
+    const auto& children = GetObject().Children();
+    if (children.size() > 1) {
+        for (const auto& child : children)
+            __builtin_prefetch(&child->Children());
+        for (const auto& child : children)
+            __builtin_prefetch(&child->GetTransform()._stale);
+    }
+    for (const auto& child : children)
         child->GetTransform().MarkStale();
 }
 
