@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 
+#include <cstring>
+
 namespace wisp {
 namespace {
 
@@ -10,21 +12,32 @@ float TurnDirection(const Transform& parent) {
     return parent.ToWorld().Determinant() < 0 ? -1 : 1;
 }
 
+/// Whether `to` differs from `value` in any bit, which it then becomes. Much is set again to what it was in
+/// every frame, as an anchor's place on a camera that stays; a transform left as it was leaves those below it
+/// as they were, which otherwise would all be worked out again.
+template <class T>
+bool Set(T& value, const T& to) {
+    if (std::memcmp(&value, &to, sizeof(T)) == 0)
+        return false;
+    value = to;
+    return true;
+}
+
 } // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
-    _position = position;
-    MarkStale();
+    if (Set(_position, position))
+        MarkStale();
 }
 
 void Transform::SetLocalRotation(float degrees) {
-    _rotation = degrees;
-    MarkStale();
+    if (Set(_rotation, degrees))
+        MarkStale();
 }
 
 void Transform::SetLocalScale(Vec2 scale) {
-    _scale = scale;
-    MarkStale();
+    if (Set(_scale, scale))
+        MarkStale();
 }
 
 float Transform::Rotation() const {
@@ -58,7 +71,16 @@ Vec3 Transform::WorldToLocal(Vec3 point) const {
 void Transform::MarkStale() {
     if (std::exchange(_stale, true))
         return;
-    for (const auto& child : GetObject().Children())
+    // A face that breathes marks a whole figure in every frame, whose objects and transforms are seldom
+    // cached after a frame has been drawn: asking for all of one level's ahead lets their loads overlap.
+    const auto& children = GetObject().Children();
+    if (children.size() > 1) {
+        for (const auto& child : children)
+            __builtin_prefetch(&child->Children());
+        for (const auto& child : children)
+            __builtin_prefetch(&child->GetTransform()._stale);
+    }
+    for (const auto& child : children)
         child->GetTransform().MarkStale();
 }
 

@@ -7,9 +7,14 @@
 namespace wisp {
 
 std::vector<Camera*> Cameras::TopFirst() const {
-    std::vector<Camera*> cameras = _active;
-    std::ranges::stable_sort(cameras, std::greater(), &Camera::Depth);
+    std::vector<Camera*> cameras;
+    TopFirst(cameras);
     return cameras;
+}
+
+void Cameras::TopFirst(std::vector<Camera*>& cameras) const {
+    cameras.assign(_active.begin(), _active.end());
+    std::ranges::stable_sort(cameras, std::greater(), &Camera::Depth);
 }
 
 Camera* Cameras::Of(const Object& object) const {
@@ -21,7 +26,12 @@ Camera* Cameras::Of(const Object& object) const {
 }
 
 Camera* Cameras::Main() const {
-    return _active.empty() ? nullptr : TopFirst().back();
+    // The last of those with the least depth, as the bottom of `TopFirst`.
+    Camera* bottom = nullptr;
+    for (Camera* camera : _active)
+        if (!bottom || camera->Depth() <= bottom->Depth())
+            bottom = camera;
+    return bottom;
 }
 
 } // namespace wisp

@@ -12,6 +12,8 @@ class Cameras {
 public:
     /// Of two with the same depth, the one activated later is on top.
     std::vector<Camera*> TopFirst() const;
+    /// The same into `cameras`, whose room is kept: drawing asks for them in every frame.
+    void TopFirst(std::vector<Camera*>& cameras) const;
     /// The top camera that sees this object's layer, if there is one.
     Camera* Of(const Object& object) const;
     /// The lowest camera, if there is one: that of the scene's world.

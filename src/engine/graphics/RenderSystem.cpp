@@ -58,10 +58,10 @@ const DrawList& RenderSystem::BuildFrame() {
     Collect();
     Sort();
 
-    std::vector<Camera*> cameras = _cameras.TopFirst();
-    std::ranges::reverse(cameras); // drawn from the bottom up
-    _list.Reset(cameras.empty() ? Color{0, 0, 0} : cameras.front()->Background());
-    for (const Camera* camera : cameras) {
+    _cameras.TopFirst(_drawn);
+    std::ranges::reverse(_drawn); // drawn from the bottom up
+    _list.Reset(_drawn.empty() ? Color{0, 0, 0} : _drawn.front()->Background());
+    for (const Camera* camera : _drawn) {
         _list.SetView(camera->View(), camera->ScreenPixelsPerUnit());
         // Most cameras see few of the renderers: only those that this one draws are asked for ahead.
         const LayerMask layers = camera->Layers();

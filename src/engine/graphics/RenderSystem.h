@@ -9,6 +9,7 @@
 
 namespace wisp {
 
+class Camera;
 class Cameras;
 class CanvasGroup;
 class Clip;
@@ -92,6 +93,7 @@ private:
     std::vector<uint32_t> _order;
     /// Those of `_order` that the camera being drawn sees.
     std::vector<uint32_t> _seen;
+    std::vector<Camera*> _drawn;
     std::vector<Handle<Object>> _soon;
     std::unordered_map<const std::type_info*, Kind> _kinds;
     DrawList _list;

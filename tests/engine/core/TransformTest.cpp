@@ -40,6 +40,36 @@ TEST(Transform, FollowsItsObjectThroughEveryMoveInTheTree) {
         },
         [&] { pose(any()); },
         [&] {
+            // Set to what it already is, or changed and then put back before anything below asks, with one
+            // last coordinate changed or none.
+            Transform& transform = any().GetTransform();
+            Vec3 position = transform.LocalPosition();
+            float rotation = transform.LocalRotation();
+            Vec2 scale = transform.LocalScale();
+            if (random.Range(0, 2) == 0)
+                pose(transform.GetObject());
+            const float change = random.Range(0.5f, 1.0f);
+            switch (random.Range(0, 4)) {
+            case 0:
+                position.z += change;
+                break;
+            case 1:
+                rotation += change;
+                break;
+            case 2:
+                scale.y += change;
+                break;
+            default:
+                break;
+            }
+            transform.SetLocalPosition(position);
+            transform.SetLocalRotation(rotation);
+            transform.SetLocalScale(scale);
+            ASSERT_EQ(transform.LocalPosition(), position);
+            ASSERT_EQ(transform.LocalRotation(), rotation);
+            ASSERT_EQ(transform.LocalScale(), scale);
+        },
+        [&] {
             Object& object = any();
             if (Object& parent = any(); &object != &top && !parent.IsInside(object))
                 object.SetParent(&parent);

@@ -42,5 +42,19 @@ TEST_F(CameraTest, AnObjectsCameraIsTheTopActiveOneThatSeesIt) {
     EXPECT_EQ(cameras.Main(), nullptr);
 }
 
+TEST_F(CameraTest, TheMainCameraIsTheBottomOfTheOrderOfDrawing) {
+    Object& low = Make(R"({"components": {"Camera": {"depth": -1}}})");
+    Object& level = Make(R"({"components": {"Camera": {"depth": -1}}})");
+    Make(R"({"components": {"Camera": {"depth": 5}}})");
+    // Of two with the same depth, the one activated later is on top.
+    for (Object* again : {&low, &level, &low}) {
+        again->SetActive(false);
+        again->SetActive(true);
+        const std::vector<Camera*> order = cameras.TopFirst();
+        EXPECT_EQ(order.back(), (again == &low ? level : low).Get<Camera>());
+        EXPECT_EQ(cameras.Main(), order.back());
+    }
+}
+
 } // namespace
 } // namespace wisp

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace wisp {
 namespace {
 
@@ -70,6 +72,11 @@ TEST_F(AudioMixerTest, ADeviceThatLagsTheClockStillPlaysTheLastSyllable) {
 TEST_F(AudioMixerTest, ALoopHasNoSeamAndOutlastsALongFrame) {
     auto playback = mixer.Play(tone, {.loop = true});
     Heard heard = Listen(1.6f);
+    // The frames came far faster than the game's: the decoding thread gets the time that they take there to
+    // fill the second ahead, which the next frame queues.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const Heard next = Listen(Frame);
+    heard.samples.insert(heard.samples.end(), next.samples.begin(), next.samples.end());
     const Heard stalled = ear.Listen(0.8f, [] {});
     heard.samples.insert(heard.samples.end(), stalled.samples.begin(), stalled.samples.end());
     // A gap would shift the tone's phase: 1200 frames are exactly 11 of its waves.

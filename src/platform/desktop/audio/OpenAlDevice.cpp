@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -217,11 +218,13 @@ public:
         while (!_idleBuffers.empty()) {
             auto piece = _stream->TakeReady();
             if (!piece) {
-                // The decoding thread is behind, as it is when a sound starts: the frame decodes one piece
-                // itself, a whole one unless nothing is queued, so that a second stays queued ahead, or
-                // takes the thread's next one, which lasts far longer than a frame.
+                // The decoding thread is behind, as it is when a sound starts. Only a voice about to run dry
+                // has the frame decode one piece itself, a whole one unless nothing is queued, or take the
+                // thread's next one, which lasts far longer than a frame; the thread fills the rest of the
+                // second. Filling it here, frame after frame, took each of a sound's first frames a piece.
                 const size_t frames = _idleBuffers.size() == BufferCount ? FramesToStart : FramesPerBuffer;
-                if (decodedHere || !_stream->DecodeOne(controls.loop, frames, true))
+                if (decodedHere || QueuedAhead() >= FramesToStart ||
+                    !_stream->DecodeOne(controls.loop, frames, true))
                     break;
                 decodedHere = true;
                 piece = _stream->TakeReady();
@@ -243,14 +246,29 @@ private:
     }
 
     void TakeBackPlayedBuffers() {
-        for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played)
+        for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(_source, 1, &_idleBuffers.emplace_back());
+            _queuedFrames -= std::exchange(FramesIn(_idleBuffers.back()), 0);
+        }
+    }
+
+    /// The frames queued that are still to play.
+    size_t QueuedAhead() const {
+        // Counted from the start of the first buffer still queued, as the played ones have been taken back.
+        const auto played = static_cast<size_t>(std::max(Ask(AL_SAMPLE_OFFSET), 0));
+        return _queuedFrames > played ? _queuedFrames - played : 0;
+    }
+
+    size_t& FramesIn(ALuint buffer) {
+        return _framesIn[static_cast<size_t>(std::ranges::find(_buffers, buffer) - _buffers.begin())];
     }
 
     void Queue(const DecodedStream::Piece& piece) {
         alBufferData(_idleBuffers.back(), AL_FORMAT_STEREO16, piece.data(),
                      static_cast<ALsizei>(piece.size() * sizeof(AudioFrame)), AudioRate);
         alSourceQueueBuffers(_source, 1, &_idleBuffers.back());
+        FramesIn(_idleBuffers.back()) = piece.size();
+        _queuedFrames += piece.size();
         _idleBuffers.pop_back();
     }
 
@@ -259,6 +277,9 @@ private:
     ALuint _source;
     std::shared_ptr<DecodedStream> _stream;
     std::array<ALuint, BufferCount> _buffers{};
+    /// Of each of `_buffers` while it is queued.
+    std::array<size_t, BufferCount> _framesIn{};
+    size_t _queuedFrames = 0;
     std::vector<ALuint> _idleBuffers;
 };
 
