@@ -23,9 +23,10 @@ constexpr float SmallestHiddenShare = 0.005f;
 constexpr size_t MostPieces = 8;
 /// What lies within this share of the view's size around it is near: scrolled or walked to soon, so its
 /// pixels are made ready ahead of time and kept.
-constexpr float NearShare = 0.5f;
-/// Two seconds: what is far that long is let go, but not what a child drags to and fro.
-constexpr int FramesFarBeforeLettingGo = 120;
+constexpr float NearShare = 0.25f;
+/// A second: what is far that long is let go, but not what a child drags to and fro. Kept for two
+/// seconds, the pages that a street's camera had passed lay beside those that it came to.
+constexpr int FramesFarBeforeLettingGo = 60;
 
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::lround(Clamp01(value) * Solid));

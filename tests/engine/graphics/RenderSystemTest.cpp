@@ -153,11 +153,11 @@ TEST_F(RenderSystemTest, ExpectsTheTexturesOfWhatIsOutOfSight) {
     EXPECT_TRUE(Frame().Expected().empty());
     Make(R"({"z": -1, "components": {"RectRenderer": {"size": 200}}})");
     EXPECT_EQ(Frame().Expected().size(), 1u) << "covered";
-    sprite.GetTransform().SetLocalX(15);
+    sprite.GetTransform().SetLocalX(14);
     EXPECT_EQ(Frame().Expected().size(), 1u) << "off the screen, but near it";
     sprite.GetTransform().SetLocalX(50);
     EXPECT_TRUE(Frame().Expected().empty()) << "far from the screen";
-    sprite.GetTransform().SetLocalX(15);
+    sprite.GetTransform().SetLocalX(14);
     atlas->OnDevice() = std::make_unique<Texture::DeviceCopy>();
     EXPECT_TRUE(Frame().Expected().empty());
 }

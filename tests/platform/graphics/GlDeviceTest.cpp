@@ -117,7 +117,7 @@ TEST_F(GlDeviceTest, LoadsEachTextureOnceElsewhereAndOfThoseOutOfSightTakesOneAF
     Texture aside(load), transparent(load);
     const auto onDevice = [&] { return !!aside.OnDevice() + !!transparent.OnDevice(); };
     const auto drawNeither = [&] {
-        list.Add(Whole, WholeUv, {.origin = {Side + Side / 4, 0}}, White, {&aside});
+        list.Add(Whole, WholeUv, {.origin = {Side + Side / 8, 0}}, White, {&aside});
         Draw(transparent, nullptr, Clear);
     };
 
@@ -151,7 +151,7 @@ TEST_F(GlDeviceTest, LetsGoOfWhatHasLongBeenFarAndLoadsItAgainWhenItComesNear) {
     };
 
     // Half a second at a time, as a child might drag something away and back.
-    const Affine far{.origin = {Side * 3, 0}}, justOutOfSight{.origin = {Side + Side / 4, 0}};
+    const Affine far{.origin = {Side * 3, 0}}, justOutOfSight{.origin = {Side + Side / 8, 0}};
     const auto drawAside = [&] {
         for (Texture* texture : {&page, &painted, &patched, &alsoShown})
             list.Add(Whole, WholeUv, far, White, {texture});
@@ -197,7 +197,7 @@ TEST_F(GlDeviceTest, APageArrivesInStepsAndDrawsAsOneTakenAtOnce) {
     Texture stepped(load), shownMidway(load), shownLarge(load);
     const auto drawNone = [&] {
         for (Texture* texture : {&stepped, &shownMidway, &shownLarge})
-            list.Add(Whole, WholeUv, {.origin = {Side + Side / 4, 0}}, White, {texture});
+            list.Add(Whole, WholeUv, {.origin = {Side + Side / 8, 0}}, White, {texture});
         Draw();
     };
     drawNone();
