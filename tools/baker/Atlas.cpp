@@ -32,8 +32,10 @@ constexpr PictureSet PictureSets[] = {{"x1", 0.5f}, {"x2", 1}};
 constexpr int SmallestLevelKept = 1;
 /// In the texels of the coarsest set: small enough to follow a form, large enough to need few pieces.
 constexpr int PieceCell = 8;
-/// A solid piece narrower than this many texels of the coarsest set is left among the blended ones.
-constexpr int SmallestSolidPiece = 64;
+/// In the picture's pixels, what a solid piece must cover for each quad that it adds. At half as much the
+/// Docks' frames took an eighth more quads for 3% less filling; at more than twice as much most insides
+/// stayed blended.
+constexpr long SolidAreaPerQuad = 4000;
 /// Outlines' corners are written to a thousandth of the picture's pixels.
 constexpr double OutlinePrecision = 1000;
 /// A piece of one colour in fewer cells than this is drawn from the texture: it would cost a quad, and maybe
@@ -112,14 +114,17 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     // A texel of a smaller level spans as many of the largest, and the filter reaches a whole one beyond.
     const int reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1)));
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
-    const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
+    const PieceSizes sizes{.reach = reach,
+                           .cell = cell,
+                           .smallestFlat = SmallestFlatPiece,
+                           .solidAreaPerQuad = SolidAreaPerQuad * zoom * zoom};
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
     // A sky, or a veil over one, needs no texture. What else is solid is drawn whole without blending: cut
     // into strips, as where a road's tarmac is of one colour, it no longer covers the renderer's tiles
     // whole, and what lies under it is drawn in full.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
     if (cut.empty() && !IsOpaque(cutout.image))
-        cut = CutIntoPieces(cutout.image, reach, cell, smallestSolid, SmallestFlatPiece);
+        cut = CutIntoPieces(cutout.image, sizes);
     for (const Piece& piece : cut) {
         const Box box = piece.box;
         Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
