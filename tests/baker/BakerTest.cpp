@@ -204,7 +204,7 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
     };
     // A band under waves was drawn whole and blended; a roof's solid inside takes a few rectangles more
     // than the house's; small spots keep none, which would cost more quads than they save.
-    const Case cases[] = {{"water", 0.6f, 2, 1}, {"house", 0.75f, 30, 4}, {"spots", 0, 6, 0}};
+    const Case cases[] = {{"water", 0.6f, 2, 1}, {"house", 0.65f, 30, 4}, {"spots", 0, 6, 0}};
     for (const PictureSet set : EnumValues<PictureSet>()) {
         _library.UseSet(set);
         for (const auto& [part, solidShare, mostPieces, mostSolidPieces] : cases) {

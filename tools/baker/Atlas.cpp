@@ -32,10 +32,10 @@ constexpr PictureSet PictureSets[] = {{"x1", 0.5f}, {"x2", 1}};
 constexpr int SmallestLevelKept = 1;
 /// In the texels of the coarsest set: small enough to follow a form, large enough to need few pieces.
 constexpr int PieceCell = 8;
-/// In the picture's pixels, what a solid piece must cover for each quad that it adds. At half as much the
-/// Docks' frames took an eighth more quads for 3% less filling; at more than twice as much most insides
-/// stayed blended.
-constexpr long SolidAreaPerQuad = 4000;
+/// In the picture's pixels, what a solid piece must cover for each quad that it adds: in the Docks this sets
+/// apart 2.2 times as much as a few large rectangles did, for as many quads; at 4000 it set apart 8% more for
+/// a sixth more quads in a frame, which the update's budget has no room for.
+constexpr long SolidAreaPerQuad = 10000;
 /// Outlines' corners are written to a thousandth of the picture's pixels.
 constexpr double OutlinePrecision = 1000;
 /// A piece of one colour in fewer cells than this is drawn from the texture: it would cost a quad, and maybe
