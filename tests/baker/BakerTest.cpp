@@ -185,6 +185,72 @@ TEST_F(BakerTest, PiecesLeaveOutTheClearCornersAndSetApartWhatIsSolid) {
     }
 }
 
+TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
+    // Colours that change across, so that neither bands nor pieces of one colour stand in for the texture.
+    Draw("Harbour", R"svg(<defs><linearGradient id="across"><stop stop-color="#2080c0"/>
+            <stop offset="1" stop-color="#60c0a0"/></linearGradient></defs>
+        <g id="water" data-density="0.5"><path fill="url(#across)" d="M-2900-190q50 22 100 0q50 22 100 0q50 22
+            100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0V0h-1000Z"/></g>
+        <g id="house"><path fill="url(#across)" d="M-1500-100l300-300 300 300v400h-600Z"/></g>
+        <g id="spots"><circle cx="500" r="40" fill="url(#across)"/><circle cx="800" r="40" fill="url(#across)"/>
+            <circle cx="1100" r="40" fill="url(#across)"/></g>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    struct Case {
+        std::string part;
+        /// Of the opaque texels, how many at least are drawn without blending.
+        float solidShare;
+        size_t mostPieces, mostSolidPieces;
+    };
+    // A band under waves was drawn whole and blended; a roof's solid inside takes a few rectangles more
+    // than the house's; small spots keep none, which would cost more quads than they save.
+    const Case cases[] = {{"water", 0.6f, 2, 1}, {"house", 0.65f, 30, 4}, {"spots", 0, 6, 0}};
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        for (const auto& [part, solidShare, mostPieces, mostSolidPieces] : cases) {
+            SCOPED_TRACE(part);
+            const Sprite sprite = _library.GetSprite("Harbour/" + part);
+            ASSERT_TRUE(sprite.pieces);
+            const auto& pieces = *sprite.pieces;
+            EXPECT_LE(pieces.size(), mostPieces);
+            EXPECT_LE(std::ranges::count_if(pieces, &SpritePiece::solid), mostSolidPieces);
+            for (const SpritePiece& piece : pieces)
+                for (const SpritePiece& other : pieces) {
+                    const Vec2 low = glm::max(piece.rect.min, other.rect.min);
+                    const Vec2 high = glm::min(piece.rect.max, other.rect.max);
+                    EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
+                }
+            const auto pieceAt = [&](Vec2 point) -> const SpritePiece* {
+                const auto found = std::ranges::find_if(
+                    pieces, [&](const SpritePiece& piece) { return piece.rect.Contains(point); });
+                return found == pieces.end() ? nullptr : &*found;
+            };
+            // Each texel that is not clear is drawn, and a solid piece reads only solid ones for a texel
+            // around, so that drawn without blending it shows what the whole sprite would.
+            const float texel = 1 / (PixelsPerUnit * sprite.atlasScale);
+            int opaque = 0, drawnSolid = 0;
+            for (float x = sprite.rect.min.x + texel / 2; x < sprite.rect.max.x; x += texel)
+                for (float y = sprite.rect.min.y + texel / 2; y < sprite.rect.max.y; y += texel) {
+                    const Pixel pixel = PixelOf(sprite, {x, y});
+                    const SpritePiece* piece = pieceAt({x, y});
+                    if (pixel[3] > 0) {
+                        ASSERT_TRUE(piece) << x << ", " << y;
+                    }
+                    opaque += pixel[3] == 255;
+                    drawnSolid += piece && piece->solid;
+                    for (const Vec2& step :
+                         {Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
+                        const SpritePiece* near = pieceAt(Vec2(x, y) + step);
+                        if (near && near->solid) {
+                            ASSERT_EQ(pixel[3], 255) << x << ", " << y;
+                        }
+                    }
+                }
+            EXPECT_GE(static_cast<float>(drawnSolid), solidShare * static_cast<float>(opaque));
+        }
+    }
+}
+
 TEST_F(BakerTest, ALoneSlantedStreakIsDrawnWithinAnOutlineThatHugsIt) {
     // Two streaks apart, and one that touches a solid block, along which an outline would leave a seam.
     Draw("Rain",

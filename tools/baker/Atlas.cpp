@@ -36,8 +36,10 @@ constexpr int SmallestLevelKept = 1;
 constexpr double NearReachTexels = 2;
 /// In the texels of the coarsest set: small enough to follow a form, large enough to need few pieces.
 constexpr int PieceCell = 8;
-/// A solid piece narrower than this many texels of the coarsest set is left among the blended ones.
-constexpr int SmallestSolidPiece = 64;
+/// In the picture's pixels, what a solid piece must cover for each quad that it adds: in the Docks this sets
+/// apart 2.2 times as much as a few large rectangles did, for as many quads; at 4000 it set apart 8% more for
+/// a sixth more quads in a frame, which the update's budget has no room for.
+constexpr long SolidAreaPerQuad = 10000;
 /// Outlines' corners are written to a thousandth of the picture's pixels.
 constexpr double OutlinePrecision = 1000;
 /// A piece of one colour in fewer cells than this is drawn from the texture: it would cost a quad, and maybe
@@ -117,7 +119,11 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     const int reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1)));
     const int nearReach = static_cast<int>(std::ceil(texel * zoom * NearReachTexels));
     const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
-    const int smallestSolid = static_cast<int>(std::ceil(texel * zoom * SmallestSolidPiece));
+    const CutSizes sizes{.reach = reach,
+                         .nearReach = nearReach,
+                         .cell = cell,
+                         .smallestFlat = SmallestFlatPiece,
+                         .solidAreaPerQuad = SolidAreaPerQuad * zoom * zoom};
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
     const auto listFor = [&](PieceSizes sizes) -> Json& {
         if (sizes == PieceSizes::All)
@@ -132,7 +138,7 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     // whole, and what lies under it is drawn in full.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
     if (cut.empty() && !IsOpaque(cutout.image))
-        cut = CutIntoPieces(cutout.image, reach, nearReach, cell, smallestSolid, SmallestFlatPiece);
+        cut = CutIntoPieces(cutout.image, sizes);
     for (const Piece& piece : cut) {
         const Box box = piece.box;
         Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,

@@ -58,9 +58,10 @@ bool SamePixels(const Image& image, int x, int y, int otherX, int otherY) {
     return std::equal(PixelAt(image, x, y), PixelAt(image, x, y) + 4, PixelAt(image, otherX, otherY));
 }
 
-/// The largest rectangle of cells that are all taken, by the tallest column of them above each cell.
+/// The largest rectangle of cells that are all taken, by the tallest column of them above each cell, of
+/// those at least `least` cells wide and high.
 template <class Taken>
-Box LargestOf(int columns, int rows, Taken taken) {
+Box LargestOf(int columns, int rows, Taken taken, int least = 1) {
     Box best;
     std::vector<int> heights(columns + 1, 0);
     for (int row = 0; row < rows; ++row) {
@@ -74,13 +75,44 @@ Box LargestOf(int columns, int rows, Taken taken) {
                 rising.pop_back();
                 const int left = rising.empty() ? 0 : rising.back() + 1;
                 const Box box{left, row + 1 - height, column, row + 1};
-                if (box.Width() * box.Height() > best.Width() * best.Height())
+                if (std::min(box.Width(), box.Height()) >= least &&
+                    box.Width() * box.Height() > best.Width() * best.Height())
                     best = box;
             }
             rising.push_back(column);
         }
     }
     return best;
+}
+
+/// The cells for which `shows` is true in runs along the rows, each of which goes on down while the next row
+/// has the same.
+template <class Shows>
+std::vector<Box> Runs(int columns, int rows, Shows shows) {
+    std::vector<Box> ended, open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<Box> runs;
+        for (int column = 0; column < columns; ++column) {
+            if (!shows(column, row))
+                continue;
+            if (!runs.empty() && runs.back().right == column)
+                ++runs.back().right;
+            else
+                runs.push_back({column, row, column + 1, row + 1});
+        }
+        for (Box& run : runs) {
+            const auto same = std::ranges::find_if(
+                open, [&](const Box& above) { return above.left == run.left && above.right == run.right; });
+            if (same != open.end()) {
+                run.top = same->top;
+                open.erase(same);
+            }
+        }
+        ended.insert(ended.end(), open.begin(), open.end());
+        open = std::move(runs);
+    }
+    ended.insert(ended.end(), open.begin(), open.end());
+    return ended;
 }
 
 double Cross(Point a, Point b) {
@@ -313,8 +345,8 @@ void OutlineLoneGroups(std::vector<Fill>& fills, const std::vector<bool>& drawn,
 
 } // namespace
 
-std::vector<Piece> CutIntoPieces(const Image& image, int reach, int nearReach, int cell, int smallestSolid,
-                                 int smallestFlat) {
+std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
+    const int reach = sizes.reach, nearReach = sizes.nearReach, cell = sizes.cell;
     const Box whole{0, 0, image.width, image.height};
     const auto alpha = [&](int x, int y) { return PixelAt(image, x, y)[3]; };
     const Tally ink(image, [&](int x, int y) { return alpha(x, y) > 0; });
@@ -343,6 +375,10 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int nearReach, i
                                                                                    : Fill::Clear;
         }
     const auto fillAt = [&](int column, int row) -> Fill& { return fills[row * columns + column]; };
+    const auto fillCells = [&](const Box& cells, Fill fill) {
+        for (int row = cells.top; row < cells.bottom; ++row)
+            std::fill_n(&fillAt(cells.left, row), cells.Width(), fill);
+    };
     std::vector<bool> drawn;
     for (const Fill fill : fills)
         drawn.push_back(fill != Fill::Clear);
@@ -375,28 +411,35 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int nearReach, i
                     bestColor = color;
                 }
             }
-        if (best.Width() * best.Height() < smallestFlat)
+        if (best.Width() * best.Height() < sizes.smallestFlat)
             break;
         pieces.push_back({toPixels(best), bestColor[3] == 255, bestColor});
-        for (int row = best.top; row < best.bottom; ++row)
-            for (int column = best.left; column < best.right; ++column)
-                fillAt(column, row) = Fill::Clear;
+        fillCells(best, Fill::Clear);
     }
     // The flat cells left over are read from the texture.
     for (size_t i = 0; i < fills.size(); ++i)
         if (fills[i] == Fill::Flat)
             fills[i] = colors[i][3] == 255 ? Fill::Solid : Fill::Blended;
 
-    // The solid part in a few large rectangles, which a software renderer can skip whole tiles under.
+    // The solid part in rectangles, which are drawn without blending and hide what lies under them: the
+    // largest first, while one hides enough to pay for the quads that it adds, its own and those that the
+    // rest is cut into round it.
+    const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
+    size_t runs = Runs(columns, rows, shows).size();
     for (;;) {
         const Box solid = LargestOf(columns, rows, [&](int x, int y) { return fillAt(x, y) == Fill::Solid; });
-        const Box pixels = toPixels(solid);
-        if (std::min(pixels.Width(), pixels.Height()) < smallestSolid)
+        if (solid.IsEmpty())
             break;
+        fillCells(solid, Fill::Clear);
+        const size_t runsLeft = Runs(columns, rows, shows).size();
+        const Box pixels = toPixels(solid);
+        const long added = 1 + static_cast<long>(runsLeft) - static_cast<long>(runs);
+        if (static_cast<long>(pixels.Width()) * pixels.Height() < added * sizes.solidAreaPerQuad) {
+            fillCells(solid, Fill::Solid);
+            break;
+        }
+        runs = runsLeft;
         pieces.push_back({pixels, true});
-        for (int row = solid.top; row < solid.bottom; ++row)
-            for (int column = solid.left; column < solid.right; ++column)
-                fills[row * columns + column] = Fill::Clear;
     }
     // Outlined for each way of reading: the pieces that come out the same serve both.
     std::vector<Fill> nearFills = fills;
@@ -422,46 +465,20 @@ std::vector<Piece> CutIntoPieces(const Image& image, int reach, int nearReach, i
         piece.sizes = PieceSizes::NoSmaller;
         pieces.push_back(std::move(piece));
     }
-    // The rest in runs along the rows, each of which goes on down while the next row has the same: those
-    // left by both ways of outlining, then those left by one alone.
-    for (const PieceSizes sizes : {PieceSizes::All, PieceSizes::Smaller, PieceSizes::NoSmaller}) {
-        const auto shows = [&](int column, int row) {
+    // The rest in runs, each solid too where it reads nothing else: those left by both ways of outlining,
+    // then those left by one alone.
+    for (const PieceSizes kind : {PieceSizes::All, PieceSizes::Smaller, PieceSizes::NoSmaller}) {
+        const auto left = [&](int column, int row) {
             const size_t at = static_cast<size_t>(row) * columns + column;
             const bool far = fills[at] != Fill::Clear, near = nearFills[at] != Fill::Clear;
-            return sizes == PieceSizes::All       ? far && near
-                   : sizes == PieceSizes::Smaller ? far && !near
-                                                  : near && !far;
+            return kind == PieceSizes::All       ? far && near
+                   : kind == PieceSizes::Smaller ? far && !near
+                                                 : near && !far;
         };
-        std::vector<Box> open;
-        const auto close = [&](const Box& run) {
+        for (const Box& run : Runs(columns, rows, left)) {
             const Box box = toPixels(run);
-            pieces.push_back({box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, sizes});
-        };
-        for (int row = 0; row < rows; ++row) {
-            std::vector<Box> runs;
-            for (int column = 0; column < columns; ++column) {
-                if (!shows(column, row))
-                    continue;
-                if (!runs.empty() && runs.back().right == column)
-                    ++runs.back().right;
-                else
-                    runs.push_back({column, row, column + 1, row + 1});
-            }
-            for (Box& run : runs) {
-                const auto same = std::ranges::find_if(open, [&](const Box& above) {
-                    return above.left == run.left && above.right == run.right;
-                });
-                if (same != open.end()) {
-                    run.top = same->top;
-                    open.erase(same);
-                }
-            }
-            for (const Box& ended : open)
-                close(ended);
-            open = std::move(runs);
+            pieces.push_back({box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, kind});
         }
-        for (const Box& ended : open)
-            close(ended);
     }
 
     if (pieces.size() == 1 && pieces.front().box == whole && !pieces.front().solid &&

@@ -26,17 +26,29 @@ struct Piece {
     PieceSizes sizes = PieceSizes::All;
 };
 
+/// How a part's pixels are cut, all in the image's pixels.
+struct CutSizes {
+    /// How far from a pixel the texture filter may look, and how far where the sprite is drawn no smaller
+    /// than its texels.
+    int reach = 0;
+    int nearReach = 0;
+    /// The side of the squares that the pieces are made of.
+    int cell = 1;
+    /// Of a rectangle of one colour, in cells.
+    int smallestFlat = 1;
+    /// What a solid rectangle covers at least for each quad that it adds, its own and those that the rest is
+    /// cut into round it.
+    long solidAreaPerQuad = 0;
+};
+
 /// Cuts a part's pixels into rectangles that leave out what reads nothing but clear texels, and that set
-/// apart what reads nothing but texels of one colour, in rectangles of at least `smallestFlat` cells, then,
-/// in a few large rectangles no narrower than `smallestSolid`, what reads nothing but solid ones, and the
-/// rest in runs along the rows, each solid too where it reads nothing else. `reach` is how far from a pixel
-/// the texture filter may look, `nearReach` the same where the sprite is drawn no smaller than its texels,
-/// and `cell` the side of the squares that the pieces are made of, all in the image's pixels. What touches
-/// nothing else and is mostly clear within its cells, as a slanted streak is, gets outlines of a few corners
-/// that hug what it reads: closer ones for where the sprite is drawn no smaller than its texels, where those
-/// differ. Nothing when one piece would cover it all, as the whole sprite does.
-std::vector<Piece> CutIntoPieces(const Image& image, int reach, int nearReach, int cell, int smallestSolid,
-                                 int smallestFlat);
+/// apart what reads nothing but texels of one colour, in rectangles of at least `smallestFlat` cells, then
+/// what reads nothing but solid ones, in rectangles that hide enough for the quads that they add, and the
+/// rest in runs along the rows, each solid too where it reads nothing else. What touches nothing else and is
+/// mostly clear within its cells, as a slanted streak is, gets outlines of a few corners that hug what it
+/// reads: closer ones for where the sprite is drawn no smaller than its texels, where those differ. Nothing
+/// when one piece would cover it all, as the whole sprite does.
+std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes);
 
 /// For an image whose every row is of one colour, as a sky or a veil over it is: bands across it in which the
 /// colour goes evenly from the top to the bottom. Nothing for any other image.

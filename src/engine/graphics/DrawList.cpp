@@ -12,6 +12,9 @@ namespace {
 constexpr uint8_t Solid = 255;
 /// Blending a small quad costs less than the draw call that not blending it would take.
 constexpr float SmallestUnblendedShare = 0.02f;
+/// Up to this share of the view, a solid quad that would need a batch of its own joins a blended one like it
+/// instead; it still hides what lies under it. Larger, blending it costs more than the draw call.
+constexpr float LargestBlendedSolidShare = 0.05f;
 /// Of a batch that a quad would pass on its way to an earlier one.
 constexpr size_t MostQuadsLookedAt = 64;
 /// In units: rounding errors must not make a sprite that was fitted to the view seem to fall short of it.
@@ -265,7 +268,7 @@ void DrawList::Add(const Sprite& sprite, const Affine& toWorld, PackedColor colo
         Add(sprite.rect, sprite.uv, toWorld, color, {sprite.texture.get(), sprite.opaque});
 }
 
-size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
+std::optional<size_t> DrawList::JoinableBatch(const Paint& paint, bool blended, const Rect& shown) const {
     const auto overlaps = [&](const Rect& bounds) {
         return shown.min.x < bounds.max.x && bounds.min.x < shown.max.x && shown.min.y < bounds.max.y &&
                bounds.min.y < shown.max.y;
@@ -273,13 +276,8 @@ size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
     for (size_t batch = _batches.size(); batch-- > 0;) {
         const Batch& earlier = _batches[batch];
         if (earlier.texture == paint.texture && earlier.blended == blended && earlier.view == _view &&
-            earlier.visible == _visible &&
-            (paint.effect ? earlier.effect == *paint.effect : !earlier.effect)) {
-            Rect& bounds = _batchBounds[batch];
-            bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
-            _batchShown[batch].push_back(shown);
+            earlier.visible == _visible && (paint.effect ? earlier.effect == *paint.effect : !earlier.effect))
             return batch;
-        }
         // What it would pass must not be drawn over it, and bounds under another view are not comparable.
         // A batch of many quads that come near is taken to overlap, to keep the search short.
         const auto& each = _batchShown[batch];
@@ -287,8 +285,24 @@ size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
                                                                         std::ranges::any_of(each, overlaps))))
             break;
     }
-    const auto effect = paint.effect ? std::optional(*paint.effect) : std::nullopt;
-    _batches.push_back(Batch{paint.texture, blended, _view, _visible, effect});
+    return std::nullopt;
+}
+
+size_t DrawList::BatchFor(const Paint& paint, bool blended, const Rect& shown) {
+    std::optional<size_t> joined = JoinableBatch(paint, blended, shown);
+    // A solid quad too small to be worth a draw call of its own is blended with a batch that it can join.
+    if (!joined && !blended && Area(shown) < Area(_view) * LargestBlendedSolidShare)
+        if ((joined = JoinableBatch(paint, true, shown)))
+            blended = true;
+    if (joined) {
+        Rect& bounds = _batchBounds[*joined];
+        bounds = {glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)};
+        _batchShown[*joined].push_back(shown);
+        return *joined;
+    }
+    Batch& batch = _batches.emplace_back(Batch{paint.texture, blended, _view, _visible});
+    if (paint.effect)
+        batch.effect = *paint.effect;
     _batchBounds.push_back(shown);
     const size_t added = _batches.size() - 1;
     if (added < _batchShown.size())

@@ -121,8 +121,10 @@ public:
 private:
     void AddAsItIs(const Quad& quad, const Paint& paint);
     void ClearBatches();
-    /// The index of the batch that the quad joins.
+    /// The index of the batch that the quad joins, which may be a new one.
     size_t BatchFor(const Paint& paint, bool blended, const Rect& shown);
+    /// An earlier batch like it that the quad can join, drawn over by nothing added since.
+    std::optional<size_t> JoinableBatch(const Paint& paint, bool blended, const Rect& shown) const;
     bool CoversScreen(const Quad& quad, const Rect& bounds) const;
     /// Lays the quads out batch by batch, once they have all been added, less what solid quads drawn later
     /// hide.

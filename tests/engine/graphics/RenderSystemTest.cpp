@@ -228,6 +228,39 @@ TEST_F(RenderSystemTest, AQuadJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
     EXPECT_THAT(DrawnXs(), ElementsAre(0.5f, 2.5f, 3));
 }
 
+TEST(DrawListTest, ASmallSolidQuadJoinsABlendedBatchRatherThanTakeOneOfItsOwnAndStillHides) {
+    // In a view of 100 by 100: a veil, what lies under the solid quad, another texture's quad beside, and
+    // the solid quad over the second, of some 3% of the view or, made taller, 6%.
+    const auto other = std::make_shared<Texture>(Image{});
+    const PackedColor veil(Color{1, 1, 1, 0.5f}), solid(Color{1, 1, 1, 1});
+    struct Case {
+        const char* name;
+        float top;
+        float left;
+        size_t batches;
+        bool blended;
+    };
+    for (const Case& drawn : {Case{"small", 15, 50, 2, true}, Case{"large", 30, 50, 3, false},
+                              Case{"over the other texture", 15, 25, 3, false}}) {
+        SCOPED_TRACE(drawn.name);
+        DrawList list;
+        list.Reset({0, 0, 0});
+        list.SetView({{0, 0}, {100, 100}});
+        const auto add = [&](Rect rect, PackedColor color, Texture* texture = nullptr) {
+            list.Add(rect, {{0, 0}, {1, 1}}, Affine{}, color, {texture});
+        };
+        add({{0, 0}, {10, 10}}, veil);
+        add({{drawn.left + 5, 0}, {drawn.left + 15, 10}}, veil);
+        add({{20, 0}, {30, 10}}, veil, other.get());
+        add({{drawn.left, 0}, {drawn.left + 20, drawn.top}}, solid);
+        ASSERT_EQ(list.Batches().size(), drawn.batches);
+        EXPECT_EQ(list.Batches()[0].blended, true);
+        EXPECT_EQ(list.Batches().back().blended, drawn.blended);
+        // What the solid quad hides is left out wherever it is drawn.
+        EXPECT_EQ(list.Quads().size(), 3u);
+    }
+}
+
 TEST_F(RenderSystemTest, OnlyAnEffectAtWorkBreaksABatch) {
     const Sprite sprite{.texture = atlas, .rect = {{0, 0}, {1, 1}}};
     AddSprite(sprite).SetAdditive(true);
