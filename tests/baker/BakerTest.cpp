@@ -211,42 +211,49 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
             SCOPED_TRACE(part);
             const Sprite sprite = _library.GetSprite("Harbour/" + part);
             ASSERT_TRUE(sprite.pieces);
-            const auto& pieces = *sprite.pieces;
-            EXPECT_LE(pieces.size(), mostPieces);
-            EXPECT_LE(std::ranges::count_if(pieces, &SpritePiece::solid), mostSolidPieces);
-            for (const SpritePiece& piece : pieces)
-                for (const SpritePiece& other : pieces) {
-                    const Vec2 low = glm::max(piece.rect.min, other.rect.min);
-                    const Vec2 high = glm::min(piece.rect.max, other.rect.max);
-                    EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
-                }
-            const auto pieceAt = [&](Vec2 point) -> const SpritePiece* {
-                const auto found = std::ranges::find_if(
-                    pieces, [&](const SpritePiece& piece) { return piece.rect.Contains(point); });
-                return found == pieces.end() ? nullptr : &*found;
-            };
-            // Each texel that is not clear is drawn, and a solid piece reads only solid ones for a texel
-            // around, so that drawn without blending it shows what the whole sprite would.
-            const float texel = 1 / (PixelsPerUnit * sprite.atlasScale);
-            int opaque = 0, drawnSolid = 0;
-            for (float x = sprite.rect.min.x + texel / 2; x < sprite.rect.max.x; x += texel)
-                for (float y = sprite.rect.min.y + texel / 2; y < sprite.rect.max.y; y += texel) {
-                    const Pixel pixel = PixelOf(sprite, {x, y});
-                    const SpritePiece* piece = pieceAt({x, y});
-                    if (pixel[3] > 0) {
-                        ASSERT_TRUE(piece) << x << ", " << y;
+            // The pieces drawn at one size or the other: those for each stand in for each other.
+            for (const PieceSizes size : {PieceSizes::Smaller, PieceSizes::NoSmaller}) {
+                std::vector<SpritePiece> pieces;
+                std::ranges::copy_if(*sprite.pieces, std::back_inserter(pieces),
+                                     [&](const SpritePiece& piece) {
+                                         return piece.sizes == PieceSizes::All || piece.sizes == size;
+                                     });
+                EXPECT_LE(pieces.size(), mostPieces);
+                EXPECT_LE(std::ranges::count_if(pieces, &SpritePiece::solid), mostSolidPieces);
+                for (const SpritePiece& piece : pieces)
+                    for (const SpritePiece& other : pieces) {
+                        const Vec2 low = glm::max(piece.rect.min, other.rect.min);
+                        const Vec2 high = glm::min(piece.rect.max, other.rect.max);
+                        EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
                     }
-                    opaque += pixel[3] == 255;
-                    drawnSolid += piece && piece->solid;
-                    for (const Vec2& step :
-                         {Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
-                        const SpritePiece* near = pieceAt(Vec2(x, y) + step);
-                        if (near && near->solid) {
-                            ASSERT_EQ(pixel[3], 255) << x << ", " << y;
+                const auto pieceAt = [&](Vec2 point) -> const SpritePiece* {
+                    const auto found = std::ranges::find_if(
+                        pieces, [&](const SpritePiece& piece) { return piece.rect.Contains(point); });
+                    return found == pieces.end() ? nullptr : &*found;
+                };
+                // Each texel that is not clear is drawn, and a solid piece reads only solid ones for a texel
+                // around, so that drawn without blending it shows what the whole sprite would.
+                const float texel = 1 / (PixelsPerUnit * sprite.atlasScale);
+                int opaque = 0, drawnSolid = 0;
+                for (float x = sprite.rect.min.x + texel / 2; x < sprite.rect.max.x; x += texel)
+                    for (float y = sprite.rect.min.y + texel / 2; y < sprite.rect.max.y; y += texel) {
+                        const Pixel pixel = PixelOf(sprite, {x, y});
+                        const SpritePiece* piece = pieceAt({x, y});
+                        if (pixel[3] > 0) {
+                            ASSERT_TRUE(piece) << x << ", " << y;
+                        }
+                        opaque += pixel[3] == 255;
+                        drawnSolid += piece && piece->solid;
+                        for (const Vec2& step :
+                             {Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
+                            const SpritePiece* near = pieceAt(Vec2(x, y) + step);
+                            if (near && near->solid) {
+                                ASSERT_EQ(pixel[3], 255) << x << ", " << y;
+                            }
                         }
                     }
-                }
-            EXPECT_GE(static_cast<float>(drawnSolid), solidShare * static_cast<float>(opaque));
+                EXPECT_GE(static_cast<float>(drawnSolid), solidShare * static_cast<float>(opaque));
+            }
         }
     }
 }
