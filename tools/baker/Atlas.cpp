@@ -46,6 +46,9 @@ constexpr double OutlinePrecision = 1000;
 /// a batch, for little. Smaller ones for the parts drawn at less than full density, whose cells are larger
 /// on the screen, cost a street two more batches.
 constexpr int SmallestFlatPiece = 48;
+/// Of a blended piece's solid inside, noted as hiding what lies under it. It costs no quad of its own, but
+/// each quad that it cuts takes up to three more.
+constexpr int SmallestHiding = 4;
 
 struct CutPicture {
     const Drawing* drawing = nullptr;
@@ -110,20 +113,46 @@ std::vector<Vec2> Pivots(const CutPicture& picture) {
     return pivots;
 }
 
-/// The pieces' boxes in the picture's pixels, by whether they are solid.
-Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout) {
+/// How a part's pixels are cut, in the pixels of its cutout.
+CutSizes SizesFor(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout) {
     const float coarsest = PictureSets[0].density * std::min(1.0f, drawing.SmallDensity().value_or(1));
     const float texel = 1 / (part.density * coarsest);
     const int zoom = cutout.image.width / cutout.bounds.Width();
     // A texel of a smaller level spans as many of the largest, and the filter reaches a whole one beyond.
-    const int reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1)));
-    const int nearReach = static_cast<int>(std::ceil(texel * zoom * NearReachTexels));
-    const int cell = zoom * static_cast<int>(std::ceil(texel * PieceCell));
-    const CutSizes sizes{.reach = reach,
-                         .nearReach = nearReach,
-                         .cell = cell,
-                         .smallestFlat = SmallestFlatPiece,
-                         .solidAreaPerQuad = SolidAreaPerQuad * zoom * zoom};
+    return {.reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1))),
+            .nearReach = static_cast<int>(std::ceil(texel * zoom * NearReachTexels)),
+            .cell = zoom * static_cast<int>(std::ceil(texel * PieceCell)),
+            .smallestFlat = SmallestFlatPiece,
+            .solidAreaPerQuad = SolidAreaPerQuad * zoom * zoom,
+            .smallestHiding = SmallestHiding};
+}
+
+/// Whether every texel that the middle of a sliced part reads is solid, its borders given in the picture's
+/// pixels from the left, top, right and bottom edges of its bounds.
+bool HasSolidMiddle(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout,
+                    const std::array<float, 4>& borders) {
+    const Image& image = cutout.image;
+    const int zoom = image.width / cutout.bounds.Width();
+    const Box whole{0, 0, image.width, image.height};
+    const Box middle =
+        Box{static_cast<int>(std::floor(borders[0] * zoom)), static_cast<int>(std::floor(borders[1] * zoom)),
+            image.width - static_cast<int>(std::floor(borders[2] * zoom)),
+            image.height - static_cast<int>(std::floor(borders[3] * zoom))}
+            .Grown(SizesFor(drawing, part, cutout).reach)
+            .Within(whole);
+    if (middle.IsEmpty())
+        return false;
+    for (int y = middle.top; y < middle.bottom; ++y)
+        for (int x = middle.left; x < middle.right; ++x)
+            if (image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3] < 255)
+                return false;
+    return true;
+}
+
+/// The pieces' boxes in the picture's pixels, by whether they are solid.
+Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout) {
+    const int zoom = cutout.image.width / cutout.bounds.Width();
+    const CutSizes sizes = SizesFor(drawing, part, cutout);
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
     const auto listFor = [&](PieceSizes sizes) -> Json& {
         if (sizes == PieceSizes::All)
@@ -139,26 +168,32 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     std::vector<Piece> cut = CutIntoBands(cutout.image);
     if (cut.empty() && !IsOpaque(cutout.image))
         cut = CutIntoPieces(cutout.image, sizes);
+    const auto inPicture = [&](const Box& box) {
+        return Json{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
+                    cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom};
+    };
     for (const Piece& piece : cut) {
         const Box box = piece.box;
-        Json entry{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
-                   cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom};
+        Json entry = inPicture(box);
+        if (piece.hides)
+            entry.insert(entry.end(), inPicture(*piece.hides));
         for (const auto& color : {piece.color, piece.bottomColor})
             if (color)
                 for (const uint8_t channel : *color)
                     entry.push_back(channel);
         // Rounded, but never out of the piece's box, which another piece may border.
-        const auto inPicture = [&](float at, int origin, int low, int high) {
+        const auto cornerInPicture = [&](float at, int origin, int low, int high) {
             return std::clamp(
                 std::round((origin + static_cast<double>(at) / zoom) * OutlinePrecision) / OutlinePrecision,
                 static_cast<double>(origin + low / zoom), static_cast<double>(origin + high / zoom));
         };
         for (const Vec2& corner : piece.outline) {
-            entry.push_back(inPicture(corner.x, cutout.bounds.left, box.left, box.right));
-            entry.push_back(inPicture(corner.y, cutout.bounds.top, box.top, box.bottom));
+            entry.push_back(cornerInPicture(corner.x, cutout.bounds.left, box.left, box.right));
+            entry.push_back(cornerInPicture(corner.y, cutout.bounds.top, box.top, box.bottom));
         }
         listFor(piece.sizes)[piece.color   ? "flat"
                              : piece.solid ? "solid"
+                             : piece.hides ? "hiding"
                                            : "blended"]
             .push_back(std::move(entry));
     }
@@ -178,14 +213,19 @@ Json DescribePart(const Drawing& drawing, const Drawing::Part& part, const Cutou
     if (IsOpaque(cutout.image))
         entry["opaque"] = true;
     if (Json pieces = DescribePieces(drawing, part, cutout);
-        !pieces["blended"].empty() || !pieces["flat"].empty() || pieces.contains("noSmaller") ||
-        pieces.contains("smaller"))
+        !pieces["blended"].empty() || !pieces["flat"].empty() || pieces.contains("hiding") ||
+        pieces.contains("noSmaller") || pieces.contains("smaller"))
         entry["pieces"] = std::move(pieces);
     if (const auto& slice = part.slice; !slice.empty()) {
-        const auto border = [](float drawn, int margin) { return drawn > 0 ? drawn + margin : 0; };
-        entry["slice"] = {border(slice[0], ink.left - bounds.left), border(slice[1], ink.top - bounds.top),
-                          border(slice[2], bounds.right - ink.right),
-                          border(slice[3], bounds.bottom - ink.bottom)};
+        const auto border = [](float drawn, int margin) {
+            return drawn > 0 ? drawn + static_cast<float>(margin) : 0;
+        };
+        const std::array<float, 4> borders{
+            border(slice[0], ink.left - bounds.left), border(slice[1], ink.top - bounds.top),
+            border(slice[2], bounds.right - ink.right), border(slice[3], bounds.bottom - ink.bottom)};
+        entry["slice"] = borders;
+        if (HasSolidMiddle(drawing, part, cutout, borders))
+            entry["solidMiddle"] = true;
     }
     return entry;
 }

@@ -374,6 +374,17 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
                                             : ink.In(read) > 0                     ? Fill::Blended
                                                                                    : Fill::Clear;
         }
+    // Solid for the texels that the filter reads round them, whatever else they are later taken for.
+    std::vector<bool> solidCells;
+    for (const Fill fill : fills)
+        solidCells.push_back(fill == Fill::Solid);
+    for (size_t i = 0; i < fills.size(); ++i)
+        if (fills[i] == Fill::Flat) {
+            const Box cellBox =
+                toPixels({static_cast<int>(i) % columns, static_cast<int>(i) / columns,
+                          static_cast<int>(i) % columns + 1, static_cast<int>(i) / columns + 1});
+            solidCells[i] = holes.In(cellBox.Grown(reach).Within(whole)) == 0;
+        }
     const auto fillAt = [&](int column, int row) -> Fill& { return fills[row * columns + column]; };
     const auto fillCells = [&](const Box& cells, Fill fill) {
         for (int row = cells.top; row < cells.bottom; ++row)
@@ -477,7 +488,16 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         };
         for (const Box& run : Runs(columns, rows, left)) {
             const Box box = toPixels(run);
-            pieces.push_back({box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, kind});
+            Piece& piece = pieces.emplace_back(
+                Piece{box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, kind});
+            if (piece.solid)
+                continue;
+            const Box inside = LargestOf(run.Width(), run.Height(), [&](int x, int y) {
+                return solidCells[static_cast<size_t>(run.top + y) * columns + run.left + x];
+            });
+            if (inside.Width() * inside.Height() >= sizes.smallestHiding)
+                piece.hides = toPixels({run.left + inside.left, run.top + inside.top, run.left + inside.right,
+                                        run.top + inside.bottom});
         }
     }
 

@@ -209,17 +209,17 @@ void DrawList::SetClip(const std::optional<Rect>& clip) {
     _visible = clip ? Rect{glm::max(_view.min, clip->min), glm::min(_view.max, clip->max)} : _view;
 }
 
-void DrawList::Add(const Quad& quad, const Paint& paint) {
+void DrawList::Add(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides) {
     if (_opacity >= 1)
-        return AddAsItIs(quad, paint);
+        return AddAsItIs(quad, paint, hides);
     Quad faded = quad;
     for (Vertex& corner : faded)
         for (uint8_t* channel : {&corner.color.r, &corner.color.g, &corner.color.b, &corner.color.a})
             *channel = static_cast<uint8_t>(*channel * _opacity);
-    AddAsItIs(faded, paint);
+    AddAsItIs(faded, paint, hides);
 }
 
-void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
+void DrawList::AddAsItIs(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides) {
     const auto& [a, b, c, d] = quad;
     const Rect bounds{glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
                       glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
@@ -229,8 +229,8 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
     if (std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.IsInvisible(); }))
         return Expect(paint.texture, bounds);
 
-    const bool solid = (paint.opaque || !paint.texture) && !paint.effect &&
-                       (a.color.a & b.color.a & c.color.a & d.color.a) == Solid;
+    const bool drawnSolid = !paint.effect && (a.color.a & b.color.a & c.color.a & d.color.a) == Solid;
+    const bool solid = (paint.opaque || !paint.texture) && drawnSolid;
     if (solid && CoversScreen(quad, bounds)) {
         for (const Batch& covered : _batches)
             Expect(covered.texture);
@@ -241,9 +241,12 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
         _covers.clear();
     }
     // A texture with no pixels, such as a video's before its first picture, hides nothing.
-    if (solid && (!paint.texture || paint.texture->HasPixels()) &&
-        Area(shown) >= Area(_view) * SmallestHiddenShare && IsUpright(quad))
-        _covers.push_back({_quads.size(), shown, _view});
+    const bool hidesAny = drawnSolid && (!paint.texture || paint.texture->HasPixels()) && IsUpright(quad);
+    if (const Rect hidden = solid   ? shown
+                            : hides ? Overlap(*hides, shown)
+                                    : Rect{};
+        hidesAny && !IsEmpty(hidden) && Area(hidden) >= Area(_view) * SmallestHiddenShare)
+        _covers.push_back({_quads.size(), hidden, _view});
     const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);
     ++_batches[batch].quadCount;
     _batchOfQuad.push_back(batch);
@@ -252,7 +255,7 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint) {
 }
 
 void DrawList::Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color,
-                   const Paint& paint) {
+                   const Paint& paint, const std::optional<Rect>& hides) {
     const Vec2 corner = toWorld.Point(rect.min);
     const Vec2 across = toWorld.x * rect.Width();
     const Vec2 up = toWorld.y * rect.Height();
@@ -260,7 +263,7 @@ void DrawList::Add(const Rect& rect, const Rect& uv, const Affine& toWorld, Pack
           {corner + across, uv.max, color},
           {corner + across + up, {uv.max.x, uv.min.y}, color},
           {corner + up, uv.min, color}}},
-        paint);
+        paint, hides);
 }
 
 void DrawList::Add(const Sprite& sprite, const Affine& toWorld, PackedColor color) {

@@ -72,9 +72,12 @@ public:
     /// The view, less what is clipped.
     const Rect& Visible() const { return _visible; }
 
-    void Add(const Quad& quad, const Paint& paint);
+    /// `hides`, in the world, is where a blended quad draws only solid texels, and so hides what lies under
+    /// it, when it is upright and drawn solid.
+    void Add(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides = std::nullopt);
     /// `rect` is in the space that `toWorld` maps from; `uv` is as in a Sprite.
-    void Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color, const Paint& paint);
+    void Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color, const Paint& paint,
+             const std::optional<Rect>& hides = std::nullopt);
     void Add(const Sprite& sprite, const Affine& toWorld, PackedColor color);
 
     /// Notes the texture of something that is out of sight for now. The list does so for all that it drops.
@@ -119,7 +122,7 @@ public:
     std::span<Texture* const> Unneeded() const { return _unneeded; }
 
 private:
-    void AddAsItIs(const Quad& quad, const Paint& paint);
+    void AddAsItIs(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides);
     void ClearBatches();
     /// The index of the batch that the quad joins, which may be a new one.
     size_t BatchFor(const Paint& paint, bool blended, const Rect& shown);
@@ -145,7 +148,7 @@ private:
     /// empty, than there are batches.
     std::vector<Rect> _batchBounds;
     std::vector<std::vector<Rect>> _batchShown;
-    /// Solid upright rectangles that hide what was added before them: the quad's index, and what it covers.
+    /// Upright rectangles that hide what was added before them: the quad's index, and what it covers.
     struct Cover {
         size_t quad;
         Rect shown;

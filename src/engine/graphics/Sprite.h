@@ -40,6 +40,9 @@ struct SpritePiece {
     /// sprite's pivot. It holds all of the piece that is not clear.
     std::vector<Vec2> outline;
     PieceSizes sizes = PieceSizes::All;
+    /// Of a blended piece: a rectangle within `rect` in which it reads only solid texels, and so hides what
+    /// lies under it.
+    std::optional<Rect> hides;
 };
 
 /// A piece of a texture with a size in the world. One without a texture shows nothing.
@@ -54,6 +57,9 @@ struct Sprite {
     Borders slice;
     /// Every pixel is solid, so it can be drawn without blending.
     bool opaque = false;
+    /// Every texel that the middle of its slice reads is solid, so that, stretched, it hides what lies under
+    /// it.
+    bool solidMiddle = false;
     /// Where there are any, only these are drawn: together they cover all of the sprite that is not clear.
     std::shared_ptr<const std::vector<SpritePiece>> pieces;
     /// Its pixels in the atlas for each of the 100 to the unit that it was drawn with.

@@ -34,9 +34,13 @@ void AddSliced(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
         Cut({whole.min.x, whole.max.y}, {whole.max.x, whole.min.y}, low * uvPerUnit, high * uvPerUnit);
 
     for (size_t y = 0; y < 3; ++y)
-        for (size_t x = 0; x < 3; ++x)
-            list.Add({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
-                     {{uv[x].x, uv[y + 1].y}, {uv[x + 1].x, uv[y].y}}, toWorld, color, paint);
+        for (size_t x = 0; x < 3; ++x) {
+            const Rect part{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+            // A panel's middle, stretched, hides what lies under it.
+            const bool hides = x == 1 && y == 1 && sprite.solidMiddle;
+            list.Add(part, {{uv[x].x, uv[y + 1].y}, {uv[x + 1].x, uv[y].y}}, toWorld, color, paint,
+                     hides ? std::optional(toWorld.Bounds(part)) : std::nullopt);
+        }
 }
 
 /// A texel's colour as the sprite shader gives it, multiplied by the tint.
@@ -102,6 +106,10 @@ void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
             quad[0].color = quad[1].color = bottom;
             quad[2].color = quad[3].color = top;
             list.Add(quad, {});
+        } else if (piece.hides) {
+            const Vec2 low = place(piece.hides->min).position, high = place(piece.hides->max).position;
+            list.Add(quad, {paint.texture, piece.solid, paint.effect},
+                     Rect{glm::min(low, high), glm::max(low, high)});
         } else {
             list.Add(quad, {paint.texture, piece.solid, paint.effect});
         }

@@ -40,7 +40,8 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
                        .pivot = ToUnits(pivotX, pivotY),
                        .z = entry.value("z", 0.0f),
                        .hidden = entry.value("hidden", false),
-                       .opaque = entry.value("opaque", false)};
+                       .opaque = entry.value("opaque", false),
+                       .solidMiddle = entry.value("solidMiddle", false)};
     if (!entry.contains("bounds"))
         return part;
 
@@ -80,6 +81,12 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
                         piece.outline.push_back(ToUnits(box.at(corner).get<float>() - pivotX,
                                                         box.at(corner + 1).get<float>() - pivotY));
                 }
+            for (const Json& box : kinds.value("hiding", Json::array())) {
+                SpritePiece& piece = add(box, false);
+                piece.sizes = sizes;
+                const float l = box.at(4), t = box.at(5), r = box.at(6), b = box.at(7);
+                piece.hides = Rect{ToUnits(l - pivotX, b - pivotY), ToUnits(r - pivotX, t - pivotY)};
+            }
         };
         addFrom(kinds, PieceSizes::All);
         for (const auto& [key, sizes] :

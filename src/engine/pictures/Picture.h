@@ -43,6 +43,7 @@ struct Picture {
         std::optional<Rect> rect;
         Borders slice;
         bool opaque = false;
+        bool solidMiddle = false;
         std::shared_ptr<const std::vector<SpritePiece>> pieces;
         std::array<Frame, SetCount> frames;
     };
@@ -51,14 +52,16 @@ struct Picture {
     ///
     ///     { "pages": { "x1": [{ "file": path, "size": [w, h] }], "x2": [...] },
     ///       "parts": [{ "id", "parent", "pivot": [x, y], "z", "hidden", "bounds": [l, t, r, b],
-    ///                   "opaque", "slice": [l, t, r, b], "x1": [page, x, y, w, h], "x2": [...],
-    ///                   "pieces": { "blended": [[l, t, r, b], ...], "solid": [...],
+    ///                   "opaque", "slice": [l, t, r, b], "solidMiddle", "x1": [page, x, y, w, h], "x2":
+    ///                   [...], "pieces": { "blended": [[l, t, r, b], ...], "solid": [...],
     ///                               "flat": [[l, t, r, b, red, green, blue, alpha], ...],
-    ///                               "noSmaller": { "blended", "solid" }, "smaller": { "blended", "solid" } }
-    ///                               }] }
+    ///                               "hiding": [[l, t, r, b, l, t, r, b], ...],
+    ///                               "noSmaller": { "blended", "solid", "hiding" },
+    ///                               "smaller": { "blended", "solid", "hiding" } } }] }
     ///
     /// A flat piece may give a second colour, for its bottom edge. A blended one may go on with the corners
-    /// of a convex outline within its box, x and y in turn, which is all of it that is drawn. Those under
+    /// of a convex outline within its box, x and y in turn, which is all of it that is drawn. A hiding one is
+    /// blended, and reads only solid texels within the second box. Those under
     /// "noSmaller" are drawn only where the sprite is drawn no smaller than its texels, and those under
     /// "smaller" only elsewhere.
     ///

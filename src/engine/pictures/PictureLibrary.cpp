@@ -81,6 +81,7 @@ Sprite PictureLibrary::SpriteOf(Entry entry, PictureSet set) {
             .rect = *part.rect,
             .slice = part.slice,
             .opaque = part.opaque,
+            .solidMiddle = part.solidMiddle,
             .pieces = part.pieces,
             .atlasScale = frame.atlasScale};
 }
