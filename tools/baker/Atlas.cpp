@@ -176,7 +176,8 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
         const Box box = piece.box;
         Json entry = inPicture(box);
         if (piece.hides)
-            entry.insert(entry.end(), inPicture(*piece.hides));
+            for (Json& edge : inPicture(*piece.hides))
+                entry.push_back(std::move(edge));
         for (const auto& color : {piece.color, piece.bottomColor})
             if (color)
                 for (const uint8_t channel : *color)
