@@ -201,13 +201,15 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
         /// Of the opaque texels, how many at least are drawn without blending.
         float solidShare;
         size_t mostPieces, mostSolidPieces;
+        /// Of the sprite, how much at least its blended pieces hide.
+        float hiddenShare;
     };
     // A band under waves was drawn whole and blended; a roof's solid inside takes a few rectangles more
     // than the house's; small spots keep none, which would cost more quads than they save.
-    const Case cases[] = {{"water", 0.6f, 2, 1}, {"house", 0.65f, 30, 4}, {"spots", 0, 6, 0}};
+    const Case cases[] = {{"water", 0.6f, 2, 1, 0}, {"house", 0.65f, 30, 4, 0.1f}, {"spots", 0, 6, 0, 0}};
     for (const PictureSet set : EnumValues<PictureSet>()) {
         _library.UseSet(set);
-        for (const auto& [part, solidShare, mostPieces, mostSolidPieces] : cases) {
+        for (const auto& [part, solidShare, mostPieces, mostSolidPieces, hiddenShare] : cases) {
             SCOPED_TRACE(part);
             const Sprite sprite = _library.GetSprite("Harbour/" + part);
             ASSERT_TRUE(sprite.pieces);
@@ -253,8 +255,41 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
                         }
                     }
                 EXPECT_GE(static_cast<float>(drawnSolid), solidShare * static_cast<float>(opaque));
+                // A blended piece hides what lies under it only where it reads solid texels for a texel
+                // round.
+                float hidden = 0;
+                for (const SpritePiece& piece : pieces) {
+                    if (!piece.hides)
+                        continue;
+                    const Rect& hides = *piece.hides;
+                    EXPECT_FALSE(piece.solid);
+                    EXPECT_TRUE(piece.rect.Contains(hides.min) && piece.rect.Contains(hides.max));
+                    hidden += hides.Width() * hides.Height();
+                    for (float x = hides.min.x - texel / 2; x < hides.max.x + texel; x += texel)
+                        for (float y = hides.min.y - texel / 2; y < hides.max.y + texel; y += texel) {
+                            ASSERT_EQ(PixelOf(sprite, glm::clamp(Vec2(x, y), sprite.rect.min + texel / 2,
+                                                                 sprite.rect.max - texel / 2))[3],
+                                      255)
+                                << x << ", " << y;
+                        }
+                }
+                EXPECT_GE(hidden, hiddenShare * sprite.rect.Width() * sprite.rect.Height());
             }
         }
+    }
+}
+
+TEST_F(BakerTest, APanelsMiddleHidesWhatLiesUnderItWhereAllThatItReadsIsSolid) {
+    Draw("Panels",
+         R"svg(<g id="card" data-slice="60 60 60 60"><rect x="-1000" y="-300" width="600" height="400"
+            rx="50" fill="#f0e0c0"/></g>
+        <g id="frame" data-slice="60 60 60 60"><rect x="0" y="-300" width="600" height="400" rx="50"
+            fill="none" stroke="#f0e0c0" stroke-width="40"/></g>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        EXPECT_TRUE(_library.GetSprite("Panels/card").solidMiddle);
+        EXPECT_FALSE(_library.GetSprite("Panels/frame").solidMiddle);
     }
 }
 

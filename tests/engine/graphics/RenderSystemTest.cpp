@@ -215,6 +215,69 @@ TEST_F(RenderSystemTest, SlicedSpritesKeepTheirBordersWhileThereIsRoom) {
     EXPECT_THAT(Frame().Quads()[0][2].position, IsAt(0, -2));
 }
 
+TEST_F(RenderSystemTest, ABlendedPieceOrAPanelsMiddleHidesWhatLiesUnderItWhereItReadsOnlySolidTexels) {
+    const auto solid = std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
+    const auto ring = std::make_shared<const std::vector<SpritePiece>>(
+        std::vector<SpritePiece>{{.rect = {{-3, -3}, {3, 3}}, .hides = Rect{{-2, -2}, {2, 2}}}});
+    struct Case {
+        const char* name;
+        Sprite sprite;
+        Vec2 size;
+        float rotation, alpha;
+        /// The backdrop's, then the sprite's.
+        size_t quads;
+    };
+    const Case cases[] = {
+        {"a piece", {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = ring}, {6, 6}, 0, 1, 4 + 1},
+        {"a piece turned",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = ring},
+         {6, 6},
+         10,
+         1,
+         1 + 1},
+        {"a piece faded",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = ring},
+         {6, 6},
+         0,
+         0.9f,
+         1 + 1},
+        {"a panel",
+         {.texture = solid, .rect = {{-2, -2}, {2, 2}}, .slice = {1, 1, 1, 1}, .solidMiddle = true},
+         {8, 6},
+         0,
+         1,
+         4 + 9},
+        {"a panel whose middle is not solid",
+         {.texture = solid, .rect = {{-2, -2}, {2, 2}}, .slice = {1, 1, 1, 1}},
+         {8, 6},
+         0,
+         1,
+         1 + 9},
+    };
+    for (const Case& drawn : cases) {
+        SCOPED_TRACE(drawn.name);
+        Object& backdrop = Make(R"({"z": 1, "components": {"RectRenderer": {"size": [12, 8]}}})");
+        auto& sprite = AddSprite(drawn.sprite);
+        sprite.SetSize(drawn.size);
+        sprite.SetAlpha(drawn.alpha);
+        sprite.GetTransform().SetLocalRotation(drawn.rotation);
+        EXPECT_EQ(Frame().Quads().size(), drawn.quads);
+        // What is left of the backdrop meets the middle exactly.
+        if (drawn.quads > 1 + (drawn.sprite.pieces ? 1 : 9)) {
+            const Rect middle = drawn.sprite.pieces ? Rect{{-2, -2}, {2, 2}} : Rect{{-3, -2}, {3, 2}};
+            float left = 0;
+            for (size_t i = 0; i < 4; ++i) {
+                const Quad& piece = Frame().Quads()[i];
+                left += std::abs((piece[2].position.x - piece[0].position.x) *
+                                 (piece[2].position.y - piece[0].position.y));
+            }
+            EXPECT_NEAR(left, 12 * 8 - middle.Width() * middle.Height(), 0.001f);
+        }
+        backdrop.SetActive(false);
+        sprite.GetObject().SetActive(false);
+    }
+}
+
 TEST_F(RenderSystemTest, AQuadJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
     const auto other = std::make_shared<Texture>(Image{});
     AddSprite({.texture = atlas, .rect = {{0, 0}, {1, 1}}});
