@@ -337,6 +337,7 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
         _damage.Forget();
     _damage.Begin(_width, _height, background);
     _prepared.clear();
+    _quadPixels.assign(list.Quads().size(), PixelBox{});
     for (const DrawList::Batch& batch : list.Batches()) {
         // Each texture's changes are taken first, for what a batch shows decides what changes on the screen.
         const auto quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
@@ -354,7 +355,9 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
             const auto pixelsOf = [&](const Quad& quad) {
                 return PixelsOf(quad, batch.view.min, pixelsPerUnit).Within(prepared.clip);
             };
-            prepared.bounds = prepared.bounds.United(pixelsOf(quads[i]));
+            const PixelBox pixels = pixelsOf(quads[i]);
+            _quadPixels[batch.firstQuad + i] = pixels;
+            prepared.bounds = prepared.bounds.United(pixels);
             if (origins[i].first) {
                 const Quad& whole = list.Added(origins[i].quad);
                 _damage.Add(whole, paint, pixelsOf(whole));
@@ -399,10 +402,20 @@ void GlDevice::DrawBox(const DrawList& list, const PixelBox& box, size_t backgro
                    .quadCount = 1},
                   {.textureSize = Vec2(1), .clip = Screen(), .bounds = box}, box);
     }
+    // Of each batch only the run of quads from the first to the last that reach into the box: the renderer
+    // would set up each of the others only to find it outside the scissor, box after box.
+    const auto reaches = [&](const PixelBox& pixels) { return pixels.Overlaps(box); };
     const auto batches = list.Batches();
-    for (size_t i = 0; i < batches.size(); ++i)
-        if (const Prepared& prepared = _prepared[i]; prepared.bounds.Overlaps(box))
-            DrawBatch(batches[i], prepared, box);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!_prepared[i].bounds.Overlaps(box))
+            continue;
+        const auto pixels = std::span(_quadPixels).subspan(batches[i].firstQuad, batches[i].quadCount);
+        const auto first = std::ranges::find_if(pixels, reaches);
+        const auto last = std::ranges::find_if(pixels.rbegin(), pixels.rend(), reaches).base();
+        if (first < last)
+            DrawBatch(batches[i], _prepared[i], box, static_cast<size_t>(first - pixels.begin()),
+                      static_cast<size_t>(last - first));
+    }
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
@@ -467,7 +480,8 @@ void GlDevice::TakeStep(Texture& texture) {
         Bind(texture);
 }
 
-void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box) {
+void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box,
+                         size_t first, size_t count) {
     if (auto* copy = static_cast<GlTexture*>(prepared.copy)) {
         glBindTexture(GL_TEXTURE_2D, copy->name);
         if (copy->mipmapped)
@@ -476,10 +490,10 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared,
     _programs->Use(batch, prepared.textureSize);
     Enable(GL_BLEND, batch.blended);
     Scissor(prepared.clip.Within(box));
-    for (size_t done = 0; done < batch.quadCount; done += MostQuadsInACall) {
-        const size_t count = std::min(batch.quadCount - done, MostQuadsInACall);
-        PointAtQuad(batch.firstQuad + done);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT,
+    for (size_t done = 0; done < count; done += MostQuadsInACall) {
+        const size_t quads = std::min(count - done, MostQuadsInACall);
+        PointAtQuad(batch.firstQuad + first + done);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * QuadIndices.size()), GL_UNSIGNED_SHORT,
                        nullptr);
     }
 }
