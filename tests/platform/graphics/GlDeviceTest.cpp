@@ -451,12 +451,16 @@ TEST_F(GlDeviceTest, EachBoxDrawsTheQuadsOfABatchThatReachItAsAWholeFrameWould) 
         list.SetView(Whole);
         // One batch of stripes, of which two far apart change in each frame: each box reaches a run of them
         // from within the batch, and the stripes beside the changed ones reach into its box by a pixel or so.
-        for (int stripe = 0; stripe < 10; ++stripe) {
-            const float x = static_cast<float>(stripe) * 10 + 1;
-            const bool changes = stripe == frame % 10 || stripe == (frame * 3 + 5) % 10;
-            list.Add(Rect{{x, 20}, {x + 8, 80}}, WholeUv, {}, White.WithAlpha(changes ? 0.5f : 0.8f),
-                     {.texture = &texture});
-        }
+        // A second row, in the same batch, reaches into the same boxes a dozen quads further on.
+        constexpr int Stripes = 12;
+        for (const float bottom : {20.0f, 84.0f})
+            for (int stripe = 0; stripe < Stripes; ++stripe) {
+                const float x = static_cast<float>(stripe) * 8 + 2;
+                const bool changes =
+                    bottom < 50 && (stripe == frame % Stripes || stripe == (frame * 5 + 6) % Stripes);
+                list.Add(Rect{{x, bottom}, {x + 6, bottom + (bottom < 50 ? 60 : 10)}}, WholeUv, {},
+                         White.WithAlpha(changes ? 0.5f : 0.8f), {.texture = &texture});
+            }
         // A batch whose bounds hold every box, though none of its quads reaches one.
         list.Add(Rect{{0, 5}, {3, 95}}, WholeUv, {}, White.WithAlpha(0.9f), {.texture = &edges});
         list.Add(Rect{{97, 5}, {100, 95}}, WholeUv, {}, White.WithAlpha(0.9f), {.texture = &edges});

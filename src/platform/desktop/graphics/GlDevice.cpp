@@ -31,6 +31,9 @@ constexpr int SmallestMappedBlock = 256 << 10;
 /// is drawn no smaller than this is filtered as if it had no others, which takes a software renderer
 /// a third less time for the same pixels.
 constexpr float MostTexelsPerPixelOfOneLevel = 1.7f;
+/// Quads outside a box that a run drawn in it may pass over rather than end: a draw call of its own costs
+/// the renderer more than setting up a few quads that it then finds outside the scissor.
+constexpr size_t MostQuadsLeftInARun = 7;
 
 struct GlTexture : Texture::DeviceCopy {
     GlTexture(const Owner& owner, Texture::Filter filter)
@@ -402,19 +405,25 @@ void GlDevice::DrawBox(const DrawList& list, const PixelBox& box, size_t backgro
                    .quadCount = 1},
                   {.textureSize = Vec2(1), .clip = Screen(), .bounds = box}, box);
     }
-    // Of each batch only the run of quads from the first to the last that reach into the box: the renderer
-    // would set up each of the others only to find it outside the scissor, box after box.
-    const auto reaches = [&](const PixelBox& pixels) { return pixels.Overlaps(box); };
+    // Of each batch only the runs of its quads that reach into the box, joined across a few that do not: the
+    // renderer would set up each of the others only to find it outside the scissor, box after box.
     const auto batches = list.Batches();
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!_prepared[i].bounds.Overlaps(box))
             continue;
         const auto pixels = std::span(_quadPixels).subspan(batches[i].firstQuad, batches[i].quadCount);
-        const auto first = std::ranges::find_if(pixels, reaches);
-        const auto last = std::ranges::find_if(pixels.rbegin(), pixels.rend(), reaches).base();
-        if (first < last)
-            DrawBatch(batches[i], _prepared[i], box, static_cast<size_t>(first - pixels.begin()),
-                      static_cast<size_t>(last - first));
+        for (size_t first = 0; first < pixels.size();) {
+            if (!pixels[first].Overlaps(box)) {
+                ++first;
+                continue;
+            }
+            size_t end = first + 1;
+            for (size_t next = end; next < pixels.size() && next <= end + MostQuadsLeftInARun; ++next)
+                if (pixels[next].Overlaps(box))
+                    end = next + 1;
+            DrawBatch(batches[i], _prepared[i], box, first, end - first);
+            first = end;
+        }
     }
 }
 
