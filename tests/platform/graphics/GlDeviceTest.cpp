@@ -442,6 +442,37 @@ TEST_F(GlDeviceTest, DrawsOnlyWhatChangedYetShowsWhatAWholeFrameWould) {
     EXPECT_EQ(device.ReadFrame().pixels[0], PackedColor(DamageScene::LaterBackground).r);
 }
 
+TEST_F(GlDeviceTest, EachBoxDrawsTheQuadsOfABatchThatReachItAsAWholeFrameWould) {
+    ASSERT_TRUE(window.KeepsPixels());
+    Texture texture(Painted(16, [](int x, int y) { return Color{x / 15.0f, y / 15.0f, 0.5f}; }));
+    Texture edges(Filled(Green));
+    for (int frame = 0; frame < 12; ++frame) {
+        list.Reset(Black);
+        list.SetView(Whole);
+        // One batch of stripes, of which two far apart change in each frame: each box reaches a run of them
+        // from within the batch, and the stripes beside the changed ones reach into its box by a pixel or so.
+        // A second row, in the same batch, reaches into the same boxes a dozen quads further on.
+        constexpr int Stripes = 12;
+        for (const float bottom : {20.0f, 84.0f})
+            for (int stripe = 0; stripe < Stripes; ++stripe) {
+                const float x = static_cast<float>(stripe) * 8 + 2;
+                const bool changes =
+                    bottom < 50 && (stripe == frame % Stripes || stripe == (frame * 5 + 6) % Stripes);
+                list.Add(Rect{{x, bottom}, {x + 6, bottom + (bottom < 50 ? 60 : 10)}}, WholeUv, {},
+                         White.WithAlpha(changes ? 0.5f : 0.8f), {.texture = &texture});
+            }
+        // A batch whose bounds hold every box, though none of its quads reaches one.
+        list.Add(Rect{{0, 5}, {3, 95}}, WholeUv, {}, White.WithAlpha(0.9f), {.texture = &edges});
+        list.Add(Rect{{97, 5}, {100, 95}}, WholeUv, {}, White.WithAlpha(0.9f), {.texture = &edges});
+        list.Finish();
+        device.Draw(list, Side, Side);
+        const Image drawn = device.ReadFrame();
+        device.Forget();
+        device.Draw(list, Side, Side);
+        ASSERT_EQ(drawn.pixels, device.ReadFrame().pixels) << "frame " << frame;
+    }
+}
+
 TEST_F(GlDeviceTest, ASolidQuadMovingOverAPictureDrawsAgainOnlyWhereItWasAndIs) {
     ASSERT_TRUE(window.KeepsPixels());
     Texture texture(Painted(32, [](int x, int y) { return Color{x / 31.0f, y / 31.0f, 0.5f}; }));

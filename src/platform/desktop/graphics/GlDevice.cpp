@@ -31,6 +31,9 @@ constexpr int SmallestMappedBlock = 256 << 10;
 /// is drawn no smaller than this is filtered as if it had no others, which takes a software renderer
 /// a third less time for the same pixels.
 constexpr float MostTexelsPerPixelOfOneLevel = 1.7f;
+/// Quads outside a box that a run drawn in it may pass over rather than end: a draw call of its own costs
+/// the renderer more than setting up a few quads that it then finds outside the scissor.
+constexpr size_t MostQuadsLeftInARun = 7;
 
 struct GlTexture : Texture::DeviceCopy {
     GlTexture(const Owner& owner, Texture::Filter filter)
@@ -337,6 +340,7 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
         _damage.Forget();
     _damage.Begin(_width, _height, background);
     _prepared.clear();
+    _quadPixels.assign(list.Quads().size(), PixelBox{});
     for (const DrawList::Batch& batch : list.Batches()) {
         // Each texture's changes are taken first, for what a batch shows decides what changes on the screen.
         const auto quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
@@ -354,7 +358,9 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
             const auto pixelsOf = [&](const Quad& quad) {
                 return PixelsOf(quad, batch.view.min, pixelsPerUnit).Within(prepared.clip);
             };
-            prepared.bounds = prepared.bounds.United(pixelsOf(quads[i]));
+            const PixelBox pixels = pixelsOf(quads[i]);
+            _quadPixels[batch.firstQuad + i] = pixels;
+            prepared.bounds = prepared.bounds.United(pixels);
             if (origins[i].first) {
                 const Quad& whole = list.Added(origins[i].quad);
                 _damage.Add(whole, paint, pixelsOf(whole));
@@ -399,10 +405,26 @@ void GlDevice::DrawBox(const DrawList& list, const PixelBox& box, size_t backgro
                    .quadCount = 1},
                   {.textureSize = Vec2(1), .clip = Screen(), .bounds = box}, box);
     }
+    // Of each batch only the runs of its quads that reach into the box, joined across a few that do not: the
+    // renderer would set up each of the others only to find it outside the scissor, box after box.
     const auto batches = list.Batches();
-    for (size_t i = 0; i < batches.size(); ++i)
-        if (const Prepared& prepared = _prepared[i]; prepared.bounds.Overlaps(box))
-            DrawBatch(batches[i], prepared, box);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!_prepared[i].bounds.Overlaps(box))
+            continue;
+        const auto pixels = std::span(_quadPixels).subspan(batches[i].firstQuad, batches[i].quadCount);
+        for (size_t first = 0; first < pixels.size();) {
+            if (!pixels[first].Overlaps(box)) {
+                ++first;
+                continue;
+            }
+            size_t end = first + 1;
+            for (size_t next = end; next < pixels.size() && next <= end + MostQuadsLeftInARun; ++next)
+                if (pixels[next].Overlaps(box))
+                    end = next + 1;
+            DrawBatch(batches[i], _prepared[i], box, first, end - first);
+            first = end;
+        }
+    }
 }
 
 void GlDevice::LoadExpected(std::span<Texture* const> expected) {
@@ -467,7 +489,8 @@ void GlDevice::TakeStep(Texture& texture) {
         Bind(texture);
 }
 
-void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box) {
+void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box,
+                         size_t first, size_t count) {
     if (auto* copy = static_cast<GlTexture*>(prepared.copy)) {
         glBindTexture(GL_TEXTURE_2D, copy->name);
         if (copy->mipmapped)
@@ -476,10 +499,10 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const Prepared& prepared,
     _programs->Use(batch, prepared.textureSize);
     Enable(GL_BLEND, batch.blended);
     Scissor(prepared.clip.Within(box));
-    for (size_t done = 0; done < batch.quadCount; done += MostQuadsInACall) {
-        const size_t count = std::min(batch.quadCount - done, MostQuadsInACall);
-        PointAtQuad(batch.firstQuad + done);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT,
+    for (size_t done = 0; done < count; done += MostQuadsInACall) {
+        const size_t quads = std::min(count - done, MostQuadsInACall);
+        PointAtQuad(batch.firstQuad + first + done);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * QuadIndices.size()), GL_UNSIGNED_SHORT,
                        nullptr);
     }
 }

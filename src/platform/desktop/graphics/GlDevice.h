@@ -48,7 +48,12 @@ private:
     void DrawBox(const DrawList& list, const PixelBox& box, size_t backgroundQuad);
     /// Binds the batch's texture, taking what it needs of its pixels, and finds how to draw it.
     Prepared Prepare(const DrawList::Batch& batch, std::span<const Quad> quads);
-    void DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box);
+    /// Draws the batch's quads from `first` (counted within the batch), `count` of them.
+    void DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box, size_t first,
+                   size_t count);
+    void DrawBatch(const DrawList::Batch& batch, const Prepared& prepared, const PixelBox& box) {
+        DrawBatch(batch, prepared, box, 0, batch.quadCount);
+    }
     /// Draws a batch over the whole screen, however little has changed.
     void DrawWhole(const DrawList::Batch& batch, std::span<const Quad> quads);
     void LoadExpected(std::span<Texture* const> expected);
@@ -69,6 +74,8 @@ private:
     bool _keepsFrames;
     Damage _damage;
     std::vector<Prepared> _prepared;
+    /// The pixels that each of the frame's quads may touch, in the list's order.
+    std::vector<PixelBox> _quadPixels;
     std::vector<Quad> _backgrounds;
     /// Whether this frame has uploaded pixels already, which is all that one frame should.
     bool _uploaded = false;
