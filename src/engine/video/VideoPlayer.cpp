@@ -90,9 +90,6 @@ private:
     std::jthread _thread;
 };
 
-/// Made only as it shows, so that a file opened ahead keeps its first picture meanwhile only in the
-/// decoder, which holds that frame anyway, rather than also as an image more than twice its size.
-/// Converting it takes the frame some 0.3 ms.
 Image FirstPicture(IVideo& video) {
     return video.PictureAt(0).value();
 }
@@ -102,12 +99,19 @@ Image FirstPicture(IVideo& video) {
 /// A file just opened, with its first picture decoded, to find out whether it can be played at all.
 struct VideoPlayer::Opened {
     std::unique_ptr<IVideo> video;
+    /// Converted already by the thread that opened the file ahead, which holds the image (twice the size of
+    /// the decoder's frame) until it shows: converting it there took the frame that showed it 1.5 to 2 ms.
+    std::optional<Image> first;
 
-    static Opened Open(IVideoDecoder& decoder, const std::filesystem::path& file) {
-        std::unique_ptr<IVideo> video = decoder.Open(file);
-        video->DecodeTo(0);
-        return {std::move(video)};
+    static Opened Open(IVideoDecoder& decoder, const std::filesystem::path& file, bool converted = false) {
+        Opened opened{decoder.Open(file)};
+        opened.video->DecodeTo(0);
+        if (converted)
+            opened.first = FirstPicture(*opened.video);
+        return opened;
     }
+
+    Image TakeFirst() { return first ? std::move(*first) : FirstPicture(*video); }
 };
 
 struct VideoPlayer::Opening {
@@ -119,14 +123,14 @@ struct VideoPlayer::Session {
     /// The first picture is decoded with the opening, to find out whether the file can be played at all.
     explicit Session(Opened opened)
         : video(std::move(opened.video)), facts(video->GetFacts()),
-          texture(FirstPicture(*video), Texture::Filter::Linear),
+          texture(opened.first ? std::move(*opened.first) : FirstPicture(*video), Texture::Filter::Linear),
           ahead(std::make_unique<PictureAhead>(*video)) {}
 
     void Reopen(Opened opened) {
         ahead.reset();
+        texture.Update(opened.TakeFirst());
         video = std::move(opened.video);
         facts = video->GetFacts();
-        texture.Update(FirstPicture(*video));
         ahead = std::make_unique<PictureAhead>(*video);
         frozen = false;
     }
@@ -222,8 +226,9 @@ void VideoPlayer::Prepare() {
 void VideoPlayer::OpenAhead() {
     if (!_decoder || _opening || _file.empty() || (_session && _session->video))
         return;
-    _opening = std::make_unique<Opening>(std::async(
-        std::launch::async, [decoder = _decoder, file = _file] { return Opened::Open(*decoder, file); }));
+    _opening = std::make_unique<Opening>(std::async(std::launch::async, [decoder = _decoder, file = _file] {
+        return Opened::Open(*decoder, file, true);
+    }));
 }
 
 void VideoPlayer::Play() {
