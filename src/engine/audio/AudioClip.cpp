@@ -62,6 +62,17 @@ private:
     std::unique_ptr<OggOpusFile, decltype(&op_free)> _file;
 };
 
+/// Fills as much of `frames` as the stream has left; returns how much that was.
+size_t ReadAll(IAudioStream& stream, std::span<AudioFrame> frames) {
+    size_t count = 0;
+    while (count < frames.size())
+        if (const size_t read = stream.Read(frames.subspan(count)); read > 0)
+            count += read;
+        else
+            break;
+    return count;
+}
+
 /// A clip's first `FramesToStart`, decoded once.
 struct OpusStart {
     std::vector<AudioFrame> frames;
@@ -102,12 +113,7 @@ private:
     void SkipStart() {
         _rest = std::make_unique<OpusStream>(_data);
         std::vector<AudioFrame> skipped(_start->frames.size());
-        for (size_t count = 0; count < skipped.size();) {
-            const size_t read = _rest->Read(std::span(skipped).subspan(count));
-            if (read == 0)
-                break;
-            count += read;
-        }
+        ReadAll(*_rest, skipped);
     }
 
     std::shared_ptr<const OpusData> _data;
@@ -121,13 +127,7 @@ std::shared_ptr<const OpusStart> DecodeStart(const std::shared_ptr<const OpusDat
     auto start = std::make_shared<OpusStart>();
     start->frames.resize(FramesToStart);
     OpusStream stream(data);
-    size_t count = 0;
-    while (count < FramesToStart) {
-        const size_t read = stream.Read(std::span(start->frames).subspan(count));
-        if (read == 0)
-            break;
-        count += read;
-    }
+    const size_t count = ReadAll(stream, start->frames);
     start->frames.resize(count);
     start->whole = count < FramesToStart;
     return start;
