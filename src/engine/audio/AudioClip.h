@@ -10,7 +10,8 @@ namespace wisp {
 class IAudioStream;
 class Resources;
 
-/// A sound that can be played any number of times at once. It stays compressed in memory.
+/// A sound that can be played any number of times at once. It stays compressed in memory, but for its first
+/// moment once it has played, so that a frame that starts it again decodes nothing.
 class AudioClip {
 public:
     using Opener = std::function<std::unique_ptr<IAudioStream>()>;
@@ -25,7 +26,7 @@ public:
     const std::string& Name() const { return _name; }
     /// In seconds.
     float Length() const { return _seconds; }
-    /// A stream of its own, at the clip's start; null if it cannot be opened.
+    /// A stream of its own, at the clip's start; null if it cannot be opened. Called from one thread only.
     std::unique_ptr<IAudioStream> Open() const;
 
 private:

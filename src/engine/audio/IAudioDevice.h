@@ -10,9 +10,15 @@ namespace wisp {
 /// All sound is stereo at this many frames a second.
 inline constexpr int AudioRate = 48000;
 
+/// What a device decodes in the frame that starts a voice, before its own thread takes over: a clip keeps
+/// this much of its start decoded once it has played.
+inline constexpr size_t FramesToStart = AudioRate / 25;
+
 struct AudioFrame {
     int16_t left = 0;
     int16_t right = 0;
+
+    bool operator==(const AudioFrame&) const = default;
 };
 
 /// A sound, decoded a piece at a time.

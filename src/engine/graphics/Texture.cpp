@@ -159,15 +159,19 @@ Texture::~Texture() {
 }
 
 void Texture::Update(Image image) {
+    Update(std::make_shared<const Image>(std::move(image)));
+}
+
+void Texture::Update(std::shared_ptr<const Image> image) {
     if (const auto arrival = std::exchange(_arrival, nullptr))
         arrival->Release(false);
     // The device keeps what it has for an image with no pixels.
-    _hasPixels |= !image.pixels.empty();
+    _hasPixels |= !image->pixels.empty();
     _source = nullptr;
     _loader = nullptr;
     _loading = {};
     _decoded = {};
-    _changes = {.whole = std::make_shared<const Image>(std::move(image))};
+    _changes = {.whole = std::move(image)};
 }
 
 void Texture::Update(Loader loader) {

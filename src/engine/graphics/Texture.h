@@ -53,6 +53,8 @@ public:
 
     /// Replaces all the pixels; the size may change.
     void Update(Image image);
+    /// The same, for pixels that the caller may hold too.
+    void Update(std::shared_ptr<const Image> image);
     void Update(Loader loader);
     /// Overwrites a rectangle, which must lie inside the texture.
     void Update(int x, int y, Image image);

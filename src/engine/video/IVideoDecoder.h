@@ -31,8 +31,13 @@ public:
     virtual ~IVideo() = default;
 
     virtual const Facts& GetFacts() const = 0;
-    /// The picture that shows at that time; nothing if it is the one given last. Throws a VideoError.
-    virtual std::optional<Image> PictureAt(double seconds) = 0;
+    /// The picture that shows at that time; nothing if it is the one given last. A new one takes the pixels
+    /// of `room`, those of a picture given earlier, rather than new ones. Throws a VideoError.
+    virtual std::optional<Image> PictureAt(double seconds, std::vector<uint8_t>& room) = 0;
+    std::optional<Image> PictureAt(double seconds) {
+        std::vector<uint8_t> none;
+        return PictureAt(seconds, none);
+    }
     /// Decodes as far as that time and keeps the picture then due, unless it has been given, in the decoder's
     /// own form, which takes some 0.4 of the room of an image: the next PictureAt, for that time or later,
     /// gives it unless a later one is due by then. Throws a VideoError.

@@ -46,9 +46,15 @@ public:
         return *std::exchange(_result, std::nullopt);
     }
 
-    /// Starts decoding the picture of that time.
-    void Prepare(double seconds) {
+    /// Starts decoding the picture of that time. A new one takes the pixels that `room` gives, asked for only
+    /// when the last that it gave have been taken.
+    template <class Room>
+    void Prepare(double seconds, const Room& room) {
         std::unique_lock lock(_mutex);
+        // Only this thread fills it, and the decoding one empties it only while busy.
+        _changed.wait(lock, [this] { return !_busy; });
+        if (_room.empty())
+            _room = room();
         Ask(lock, seconds);
     }
 
@@ -69,7 +75,7 @@ private:
             lock.unlock();
             Result result;
             try {
-                result = _video.PictureAt(seconds);
+                result = _video.PictureAt(seconds, _room);
             } catch (const VideoError& error) {
                 result = std::string(error.what());
             }
@@ -85,14 +91,12 @@ private:
     std::condition_variable_any _changed;
     std::optional<double> _asked;
     std::optional<Result> _result;
+    std::vector<uint8_t> _room;
     bool _busy = false;
     // Last, so that it stops before the rest goes.
     std::jthread _thread;
 };
 
-/// Made only as it shows, so that a file opened ahead keeps its first picture meanwhile only in the
-/// decoder, which holds that frame anyway, rather than also as an image more than twice its size.
-/// Converting it takes the frame some 0.3 ms.
 Image FirstPicture(IVideo& video) {
     return video.PictureAt(0).value();
 }
@@ -102,12 +106,19 @@ Image FirstPicture(IVideo& video) {
 /// A file just opened, with its first picture decoded, to find out whether it can be played at all.
 struct VideoPlayer::Opened {
     std::unique_ptr<IVideo> video;
+    /// Converted already by the thread that opened the file ahead, which holds the image (twice the size of
+    /// the decoder's frame) until it shows: converting it there took the frame that showed it 1.5 to 2 ms.
+    std::optional<Image> first;
 
-    static Opened Open(IVideoDecoder& decoder, const std::filesystem::path& file) {
-        std::unique_ptr<IVideo> video = decoder.Open(file);
-        video->DecodeTo(0);
-        return {std::move(video)};
+    static Opened Open(IVideoDecoder& decoder, const std::filesystem::path& file, bool converted = false) {
+        Opened opened{decoder.Open(file)};
+        opened.video->DecodeTo(0);
+        if (converted)
+            opened.first = FirstPicture(*opened.video);
+        return opened;
     }
+
+    Image TakeFirst() { return first ? std::move(*first) : FirstPicture(*video); }
 };
 
 struct VideoPlayer::Opening {
@@ -119,14 +130,14 @@ struct VideoPlayer::Session {
     /// The first picture is decoded with the opening, to find out whether the file can be played at all.
     explicit Session(Opened opened)
         : video(std::move(opened.video)), facts(video->GetFacts()),
-          texture(FirstPicture(*video), Texture::Filter::Linear),
+          texture(opened.first ? std::move(*opened.first) : FirstPicture(*video), Texture::Filter::Linear),
           ahead(std::make_unique<PictureAhead>(*video)) {}
 
     void Reopen(Opened opened) {
         ahead.reset();
+        texture.Update(opened.TakeFirst());
         video = std::move(opened.video);
         facts = video->GetFacts();
-        texture.Update(FirstPicture(*video));
         ahead = std::make_unique<PictureAhead>(*video);
         frozen = false;
     }
@@ -135,12 +146,14 @@ struct VideoPlayer::Session {
         // What the decoder frees stays in the heap, some 5 MiB, until it is trimmed, which can take a
         // millisecond: both are done on a thread of their own.
         if (video)
-            closing = std::async(std::launch::async,
-                                 [ahead = std::move(ahead), video = std::move(video)]() mutable {
-                                     ahead.reset();
-                                     video.reset();
-                                     TrimHeap();
-                                 });
+            closing = std::async(std::launch::async, [ahead = std::move(ahead), video = std::move(video),
+                                                      shown = std::move(shown)]() mutable {
+                ahead.reset();
+                video.reset();
+                shown.clear();
+                TrimHeap();
+            });
+        shown.clear();
         sound.reset();
         time = 0;
     }
@@ -155,9 +168,28 @@ struct VideoPlayer::Session {
             frozen = true;
             return;
         }
-        if (auto& picture = std::get<std::optional<Image>>(result))
-            texture.Update(std::move(*picture));
-        ahead->Prepare(next);
+        if (auto& picture = std::get<std::optional<Image>>(result)) {
+            auto given = std::make_shared<Image>(std::move(*picture));
+            texture.Update(given);
+            shown.push_back(std::move(given));
+        }
+        ahead->Prepare(next, [this] { return Room(); });
+    }
+
+    /// The pixels of a picture that has gone from the texture and the device, for the next one: made anew,
+    /// and let go of here, a picture's pixels took the frame that replaced them some 0.6 ms.
+    std::vector<uint8_t> Room() {
+        constexpr size_t MostHeld = 3;
+        // The last is the texture's.
+        for (size_t i = 0; i + 1 < shown.size(); ++i)
+            if (shown[i].use_count() == 1) {
+                std::vector<uint8_t> room = std::move(shown[i]->pixels);
+                shown.erase(shown.begin() + static_cast<long>(i));
+                return room;
+            }
+        if (shown.size() > MostHeld)
+            shown.erase(shown.begin());
+        return {};
     }
 
     std::unique_ptr<IVideo> video;
@@ -170,6 +202,8 @@ struct VideoPlayer::Session {
     std::unique_ptr<PictureAhead> ahead;
     /// The decoder that the last rest closes.
     std::future<void> closing;
+    /// The pictures given to the texture, in that order, which it or the device may still hold.
+    std::vector<std::shared_ptr<Image>> shown;
 };
 
 VideoPlayer::VideoPlayer() = default;
@@ -222,8 +256,9 @@ void VideoPlayer::Prepare() {
 void VideoPlayer::OpenAhead() {
     if (!_decoder || _opening || _file.empty() || (_session && _session->video))
         return;
-    _opening = std::make_unique<Opening>(std::async(
-        std::launch::async, [decoder = _decoder, file = _file] { return Opened::Open(*decoder, file); }));
+    _opening = std::make_unique<Opening>(std::async(std::launch::async, [decoder = _decoder, file = _file] {
+        return Opened::Open(*decoder, file, true);
+    }));
 }
 
 void VideoPlayer::Play() {

@@ -118,6 +118,32 @@ TEST_F(AudioMixerTest, PausingTheAppHoldsSoundsWithoutAnotherTick) {
     EXPECT_TRUE(Listen(0.5f).IsSilent());
 }
 
+/// All that a stream gives, read in the pieces that a device reads: its start, then tenths of a second.
+std::vector<AudioFrame> ReadAll(IAudioStream& stream) {
+    std::vector<AudioFrame> all;
+    for (size_t want = FramesToStart;; want = AudioRate / 10) {
+        std::vector<AudioFrame> piece(want);
+        const size_t count = stream.Read(piece);
+        if (count == 0)
+            return all;
+        all.insert(all.end(), piece.begin(), piece.begin() + static_cast<long>(count));
+    }
+}
+
+TEST_F(AudioMixerTest, AClipGivesTheSameSamplesEachTimeItStartsAndLoops) {
+    // A seek reads the clip's own decoder from there, so this is what one decoder gives.
+    const auto reference = tone->Open();
+    reference->Seek(0);
+    const std::vector<AudioFrame> expected = ReadAll(*reference);
+    ASSERT_EQ(expected.size(), static_cast<size_t>(tone->Length() * AudioRate));
+    for (int start = 0; start < 3; ++start) {
+        const auto stream = tone->Open();
+        EXPECT_EQ(ReadAll(*stream), expected) << "start " << start;
+        stream->Seek(0);
+        EXPECT_EQ(ReadAll(*stream), expected) << "loop " << start;
+    }
+}
+
 TEST_F(AudioMixerTest, AMalformedClipIsNamedAndADamagedOneDoesNoHarm) {
     const std::string good = resources.Read("media/tone.opus");
     for (const std::string& bytes : {std::string(), std::string(5000, 'x'), good.substr(0, 60)}) {

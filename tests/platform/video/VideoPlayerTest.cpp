@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <libavcodec/version.h>
 
+#include <set>
+
 namespace wisp {
 namespace {
 
@@ -169,6 +171,29 @@ TEST_F(VideoPlayerTest, DrawnInEveryFrameItShowsEachPictureOnTimeAcrossPausesAnd
     player->Play();
     watch(3);
     EXPECT_EQ(shown, "rgbrg");
+}
+
+TEST_F(VideoPlayerTest, NewPicturesTakeThePixelsOfThoseThatTheDeviceAndTheTextureHaveLetGo) {
+    player->SetLoop(true);
+    player->Play();
+    std::set<const uint8_t*> rooms;
+    int pictures = 0;
+    // Drawn in every frame, and in every third, as when the device takes a picture only now and then.
+    for (const int framesPerDrawing : {1, 3})
+        for (int frame = 0; frame < 90; ++frame) {
+            Run(1.0f / Ear::FramesPerSecond);
+            DrawList list;
+            list.SetView(Rect::Around({}, {20, 15}));
+            player->Draw(list);
+            if (frame % framesPerDrawing != 0 || list.Batches().empty())
+                continue;
+            if (const auto whole = list.Batches()[0].texture->TakeChanges().whole) {
+                ++pictures;
+                rooms.insert(whole->pixels.data());
+            }
+        }
+    EXPECT_GT(pictures, 20);
+    EXPECT_LE(rooms.size(), 4u);
 }
 
 TEST_F(VideoPlayerTest, AFileThatCannotBePlayedIsReportedByName) {

@@ -44,11 +44,10 @@ private:
 namespace {
 
 constexpr size_t FramesPerBuffer = AudioRate / 10;
-/// What a frame decodes itself for a voice that has nothing queued, as when a sound starts: enough to play
-/// for two frames and more, until a later one queues what the decoding thread decodes meanwhile, and two
-/// whole packets of 20 ms, as the clips are made. Decoding a whole buffer took a frame that started a sound
-/// up to a millisecond.
-constexpr size_t FramesToStart = AudioRate / 25;
+// A frame decodes itself `FramesToStart` for a voice that has nothing queued, as when a sound starts: enough
+// to play for two frames and more, until a later one queues what the decoding thread decodes meanwhile, and
+// two whole packets of 20 ms, as the clips are made. Decoding a whole buffer took a frame that started a
+// sound up to a millisecond.
 /// A second of sound is queued ahead, which outlasts the longest frame: a scene load.
 constexpr size_t BufferCount = 10;
 

@@ -104,13 +104,13 @@ public:
 
     const Facts& GetFacts() const override { return _facts; }
 
-    std::optional<Image> PictureAt(double seconds) override {
+    std::optional<Image> PictureAt(double seconds, std::vector<uint8_t>& room) override {
         DecodeTo(seconds);
         if (!_due)
             return std::nullopt;
         // Converted, the frame goes back to the decoder at once.
         const Mp4Track::Frame due = std::move(_due);
-        return ToImage(*due);
+        return ToImage(*due, std::exchange(room, {}));
     }
 
     void DecodeTo(double seconds) override {
@@ -143,11 +143,11 @@ private:
                                       coefficients, true, 0, Unchanged, Unchanged);
     }
 
-    Image ToImage(const AVFrame& frame) {
+    Image ToImage(const AVFrame& frame, std::vector<uint8_t> room) {
         // Scaled straight into the picture, whose rows are then closed up where the alignment parted them.
         const int rowBytes = _facts.width * BytesPerPixel;
         const int strides[4] = {FFALIGN(rowBytes, RowAlignment)};
-        Image image{_facts.width, _facts.height};
+        Image image{_facts.width, _facts.height, std::move(room)};
         image.pixels.resize(static_cast<size_t>(strides[0]) * (image.height + 1));
         uint8_t* const planes[4] = {image.pixels.data()};
         _track.Check(
