@@ -354,16 +354,24 @@ void DrawList::Uncovered(size_t quad, std::vector<Quad>& pieces) const {
     const Rect& view = _batches[_batchOfQuad[quad]].view;
     if (!IsUpright(_quads[quad]))
         return;
-    // A cover added later and overlapping this quad is drawn after it, whatever the batches.
-    for (const Cover& cover : _covers) {
-        if (cover.quad <= quad || cover.view != view)
+    const Rect whole{glm::min(_quads[quad][0].position, _quads[quad][2].position),
+                     glm::max(_quads[quad][0].position, _quads[quad][2].position)};
+    const float smallestHidden = Area(view) * SmallestHiddenShare;
+    const auto hidesEnough = [&](const Rect& hidden) {
+        return !IsEmpty(hidden) && Area(hidden) >= smallestHidden;
+    };
+    // A cover added later and overlapping this quad is drawn after it, whatever the batches. The covers are
+    // in the order of their quads; one that hides too little of the whole quad hides too little of any piece.
+    const auto later = std::ranges::upper_bound(_covers, quad, {}, &Cover::quad);
+    for (const Cover& cover : std::span(later, _covers.end())) {
+        if (cover.view != view || !hidesEnough(Overlap(whole, cover.shown)))
             continue;
         for (size_t i = first; i < pieces.size() && pieces.size() <= MostPieces + first;) {
             const Quad piece = pieces[i];
             const Rect bounds{glm::min(piece[0].position, piece[2].position),
                               glm::max(piece[0].position, piece[2].position)};
             const Rect hidden = Overlap(bounds, cover.shown);
-            if (IsEmpty(hidden) || Area(hidden) < Area(view) * SmallestHiddenShare) {
+            if (!hidesEnough(hidden)) {
                 ++i;
                 continue;
             }
