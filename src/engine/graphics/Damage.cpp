@@ -207,4 +207,68 @@ void Damage::CollectBoxes() {
         _boxes.assign(1, screen);
 }
 
+void SolidCover::Begin(int width, int height) {
+    _width = width;
+    _height = height;
+    _columns = (width + Damage::Cell - 1) / Damage::Cell;
+    _rows = (height + Damage::Cell - 1) / Damage::Cell;
+    _filled.assign(static_cast<size_t>(_columns) * _rows, 0);
+}
+
+void SolidCover::Add(const PixelBox& filled) {
+    const PixelBox box = filled.Within({0, 0, _width, _height});
+    if (box.IsEmpty())
+        return;
+    // Only the cells that it fills whole; those at the screen's right and top edges end there.
+    const auto first = [](int from) { return (from + Damage::Cell - 1) / Damage::Cell; };
+    const auto end = [](int to, int side, int cells) { return to == side ? cells : to / Damage::Cell; };
+    const int right = end(box.right, _width, _columns), top = end(box.top, _height, _rows);
+    for (int row = first(box.bottom); row < top; ++row)
+        std::fill(_filled.begin() + static_cast<long>(row) * _columns + first(box.left),
+                  _filled.begin() + static_cast<long>(row) * _columns + std::max(first(box.left), right), 1);
+}
+
+void SolidCover::Uncovered(const PixelBox& box, std::vector<PixelBox>& into) const {
+    const PixelBox within = box.Within({0, 0, _width, _height});
+    if (within.IsEmpty())
+        return;
+    const int left = within.left / Damage::Cell, right = (within.right + Damage::Cell - 1) / Damage::Cell;
+    const int bottom = within.bottom / Damage::Cell, top = (within.top + Damage::Cell - 1) / Damage::Cell;
+    // Runs still open from the row below, as their first and last cells and the row that they began on.
+    struct Run {
+        int from, to, since;
+    };
+    std::vector<Run> open, next;
+    const auto close = [&](const Run& run, int row) {
+        const PixelBox cells{run.from * Damage::Cell, run.since * Damage::Cell, run.to * Damage::Cell,
+                             row * Damage::Cell};
+        into.push_back(cells.Within(within));
+    };
+    for (int row = bottom; row <= top; ++row) {
+        next.clear();
+        for (int column = left; row < top && column < right;) {
+            const auto filled = [&](int at) {
+                return _filled[static_cast<size_t>(row) * _columns + at] != 0;
+            };
+            if (filled(column)) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < right && !filled(column))
+                ++column;
+            next.push_back({from, column, row});
+        }
+        for (const Run& run : open) {
+            const auto same = std::ranges::find_if(
+                next, [&](const Run& later) { return later.from == run.from && later.to == run.to; });
+            if (same == next.end())
+                close(run, row);
+            else
+                same->since = run.since;
+        }
+        std::swap(open, next);
+    }
+}
+
 } // namespace wisp

@@ -72,4 +72,23 @@ private:
     std::vector<PixelBox> _boxes;
 };
 
+/// What of the screen quads drawn solid fill whole, whatever lies under them, so that clearing it first
+/// would be wasted. It works in cells of Damage::Cell pixels.
+class SolidCover {
+public:
+    void Begin(int width, int height);
+    /// Every pixel of the box is filled by something drawn without blending.
+    void Add(const PixelBox& filled);
+    /// Rectangles that between them hold every pixel of the box that nothing added fills, and no pixel
+    /// twice: runs of cells along the rows, joined down while their ends match, cut to the box.
+    void Uncovered(const PixelBox& box, std::vector<PixelBox>& into) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<uint8_t> _filled;
+};
+
 } // namespace wisp

@@ -186,5 +186,50 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
     EXPECT_THAT(Frame({dimmed, house}), testing::ElementsAre(Screen));
 }
 
+TEST(SolidCoverTest, LeavesBareEveryPixelThatNothingFillsInBoxesThatDoNotOverlap) {
+    // A screen whose sides are not a whole number of cells, and boxes that fill cells whole or in part.
+    constexpr int Wide = 100, High = 70;
+    struct Case {
+        std::vector<PixelBox> filled;
+        PixelBox asked;
+        long mostBare;
+    };
+    const Case cases[] = {
+        {{}, {0, 0, Wide, High}, Wide * High},
+        {{{0, 0, Wide, High}}, {0, 0, Wide, High}, 0},
+        // Only the cells that a box fills whole are left out, the last ones at the screen's edges too.
+        {{{5, 3, 90, 60}}, {0, 0, Wide, High}, Wide * High - 64 * 32},
+        // Cells that two boxes fill only together stay bare.
+        {{{0, 0, Wide, 40}, {0, 40, 50, High}}, {0, 0, Wide, High}, Wide * 16 + 52 * 22},
+        {{{0, 0, 40, High}, {40, 0, Wide, High}}, {0, 0, Wide, High}, 16 * High},
+        {{{10, 10, 60, 50}, {30, 0, 80, 20}}, {20, 5, 70, 65}, 50 * 60},
+        {{{16, 16, 48, 48}}, {20, 20, 40, 40}, 0},
+    };
+    for (const Case& test : cases) {
+        SolidCover cover;
+        cover.Begin(Wide, High);
+        for (const PixelBox& box : test.filled)
+            cover.Add(box);
+        std::vector<PixelBox> bare;
+        cover.Uncovered(test.asked, bare);
+        const auto filled = [&](int x, int y) {
+            return std::ranges::any_of(test.filled, [&](const PixelBox& box) {
+                return box.Overlaps({x, y, x + 1, y + 1});
+            });
+        };
+        for (int y = test.asked.bottom; y < test.asked.top; ++y)
+            for (int x = test.asked.left; x < test.asked.right; ++x) {
+                const auto holding = std::ranges::count_if(bare, [&](const PixelBox& box) {
+                    return box.Overlaps({x, y, x + 1, y + 1});
+                });
+                ASSERT_LE(holding, 1) << x << ", " << y;
+                ASSERT_TRUE(holding == 1 || filled(x, y)) << x << ", " << y;
+            }
+        for (const PixelBox& box : bare)
+            EXPECT_EQ(box.Within(test.asked), box);
+        EXPECT_LE(AreaOf(bare), test.mostBare);
+    }
+}
+
 } // namespace
 } // namespace wisp

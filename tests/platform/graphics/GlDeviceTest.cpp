@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -552,6 +553,53 @@ TEST_F(GlDeviceTest, LeavesOutWhatASolidQuadDrawnLaterHidesAndShowsTheRestAsBefo
     list.Add(Whole, WholeUv, {}, White, {.texture = &texture});
     list.Add(cover, {}, {}, Red.WithAlpha(0.99f), {});
     EXPECT_EQ(list.Quads().size(), 3u);
+}
+
+TEST_F(GlDeviceTest, AWholeFrameSetsEveryPixelThatItDoesNotClearWhateverTheScreenHeld) {
+    // Only what no solid quad fills is cleared: the rest must be drawn over, whatever was there before.
+    Texture picture(Painted(32, [](int x, int y) { return Color{x / 31.0f, y / 31.0f, 0.5f}; }));
+    Texture veil(Filled(Green.WithAlpha(0.5f)));
+    const auto solid = [&](const Rect& rect) {
+        list.Add(rect, WholeUv, {}, White, {.texture = &picture, .opaque = true});
+    };
+    const std::pair<const char*, std::function<void()>> frames[] = {
+        // Its edges lie just short of a cell's, whose last pixels' centres they leave out.
+        {"a picture with a strip bare beside it, under a veil",
+         [&] {
+             solid({{0, 0}, {95.4f, Side}});
+             list.Add(Rect{{70, 10}, {95, 60}}, WholeUv, {}, White, {.texture = &veil});
+         }},
+        {"a picture cut round a solid quad drawn later",
+         [&] {
+             solid({{0.25f, 0}, {Side, 90.5f}});
+             list.Add(Rect{{20, 20}, {60, 60}}, {}, {}, Red, {});
+         }},
+        {"pictures in a view that is not the screen's pixels",
+         [&] {
+             list.SetView(Rect{{-7.3f, 3.1f}, {93.9f, 77.7f}});
+             solid({{-3.7f, 5.2f}, {45.1f, 70.9f}});
+             solid({{45.1f, 5.2f}, {80.3f, 40.6f}});
+         }},
+        {"a picture within a clip",
+         [&] {
+             list.SetClip(Rect{{10.5f, 12}, {90, 95.5f}});
+             solid(Whole);
+             list.SetClip(std::nullopt);
+         }},
+    };
+    for (const auto& [what, add] : frames) {
+        std::vector<Image> drawn;
+        for (const Color held : {White, Blue}) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(held.r, held.g, held.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            device.Forget();
+            add();
+            Draw();
+            drawn.push_back(frame);
+        }
+        EXPECT_EQ(drawn[0].pixels, drawn[1].pixels) << what;
+    }
 }
 
 TEST_F(GlDeviceTest, AVideosPictureHidesWhatLiesUnderItOnceItHasPixels) {

@@ -31,6 +31,8 @@ constexpr int SmallestMappedBlock = 256 << 10;
 /// is drawn no smaller than this is filtered as if it had no others, which takes a software renderer
 /// a third less time for the same pixels.
 constexpr float MostTexelsPerPixelOfOneLevel = 1.7f;
+/// Clearing the whole screen costs about what drawing a third of it with no texture does.
+constexpr double MostBareShareDrawn = 1.0 / 3;
 /// Quads outside a box that a run drawn in it may pass over rather than end: a draw call of its own costs
 /// the renderer more than setting up a few quads that it then finds outside the scissor.
 constexpr size_t MostQuadsLeftInARun = 7;
@@ -209,6 +211,21 @@ PixelBox PixelsOf(const Quad& quad, Vec2 viewMin, Vec2 pixelsPerUnit) {
     return {low.x, low.y, high.x, high.y};
 }
 
+/// The pixels whose centres lie within an upright quad, which drawing it fills; none for any other quad.
+PixelBox FilledPixels(const Quad& quad, Vec2 viewMin, Vec2 pixelsPerUnit) {
+    const auto& [a, b, c, d] = quad;
+    if (!(a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+          d.position.x == a.position.x))
+        return {};
+    const Vec2 limit(1 << 24);
+    const Vec2 min = glm::clamp((glm::min(a.position, c.position) - viewMin) * pixelsPerUnit, -limit, limit);
+    const Vec2 max = glm::clamp((glm::max(a.position, c.position) - viewMin) * pixelsPerUnit, -limit, limit);
+    // A centre on an edge may go either way.
+    constexpr float Margin = 1.0f / 64;
+    const glm::ivec2 low = glm::ceil(min - 0.5f + Margin), high = glm::ceil(max - 0.5f - Margin);
+    return {low.x, low.y, high.x, high.y};
+}
+
 void PointAtQuad(size_t quad) {
     // GL takes an offset into the bound buffer in the guise of a pointer.
     const auto at = [quad](size_t offset) {
@@ -308,16 +325,7 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
         if (batch.texture && !batch.texture->OnDevice())
             batch.texture->LoadAhead();
     const std::span<const PixelBox> boxes = FindDamage(list);
-    // The background of a box that is not the whole screen is a solid quad after the list's own.
-    _backgrounds.clear();
-    if (const auto& background = list.Background())
-        for (const PixelBox& box : boxes) {
-            const auto corner = [&, color = PackedColor(background->WithAlpha(1))](int x, int y) {
-                return Vertex{{static_cast<float>(x), static_cast<float>(y)}, {0, 0}, color};
-            };
-            _backgrounds.push_back({corner(box.left, box.bottom), corner(box.right, box.bottom),
-                                    corner(box.right, box.top), corner(box.left, box.top)});
-        }
+    FindBackgrounds(list, boxes);
     const auto quads = list.Quads();
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(quads.size_bytes() + _backgrounds.size() * sizeof(Quad)), nullptr,
@@ -326,7 +334,7 @@ void GlDevice::Draw(const DrawList& list, int width, int height) {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(quads.size_bytes()),
                     static_cast<GLsizeiptr>(_backgrounds.size() * sizeof(Quad)), _backgrounds.data());
     for (size_t i = 0; i < boxes.size(); ++i)
-        DrawBox(list, boxes[i], quads.size() + i);
+        DrawBox(list, boxes[i], _boxBackgrounds[i]);
     LoadExpected(list.Expected());
     for (Texture* texture : list.Unneeded())
         texture->LetGo();
@@ -341,6 +349,7 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
     _damage.Begin(_width, _height, background);
     _prepared.clear();
     _quadPixels.assign(list.Quads().size(), PixelBox{});
+    _solidCover.Begin(_width, _height);
     for (const DrawList::Batch& batch : list.Batches()) {
         // Each texture's changes are taken first, for what a batch shows decides what changes on the screen.
         const auto quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
@@ -363,6 +372,9 @@ std::span<const PixelBox> GlDevice::FindDamage(const DrawList& list) {
             prepared.bounds = prepared.bounds.United(pixels);
             if (origins[i].first) {
                 const Quad& whole = list.Added(origins[i].quad);
+                // What was cut out of it is filled by the solid texels that hide it.
+                if (!batch.blended)
+                    _solidCover.Add(FilledPixels(whole, batch.view.min, pixelsPerUnit).Within(prepared.clip));
                 _damage.Add(whole, paint, pixelsOf(whole));
             }
         }
@@ -385,15 +397,46 @@ GlDevice::Prepared GlDevice::Prepare(const DrawList::Batch& batch, std::span<con
     return prepared;
 }
 
-void GlDevice::DrawBox(const DrawList& list, const PixelBox& box, size_t backgroundQuad) {
-    if (const auto& background = list.Background(); background && box == Screen()) {
+void GlDevice::FindBackgrounds(const DrawList& list, std::span<const PixelBox> boxes) {
+    _backgrounds.clear();
+    _boxBackgrounds.assign(boxes.size(), {});
+    const auto& background = list.Background();
+    if (!background)
+        return;
+    const auto corner = [color = PackedColor(background->WithAlpha(1))](int x, int y) {
+        return Vertex{{static_cast<float>(x), static_cast<float>(y)}, {0, 0}, color};
+    };
+    const size_t listed = list.Quads().size();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        // What solid quads fill is drawn over whatever lies there, so only the rest is cleared: as quads
+        // after the list's own, or, for a screen that is mostly bare, by clearing it all, which costs less.
+        _uncovered.clear();
+        _solidCover.Uncovered(boxes[i], _uncovered);
+        long bare = 0;
+        for (const PixelBox& box : _uncovered)
+            bare += box.Area();
+        Background& drawn = _boxBackgrounds[i];
+        drawn.cleared =
+            boxes[i] == Screen() && static_cast<double>(bare) > MostBareShareDrawn * Screen().Area();
+        if (drawn.cleared)
+            continue;
+        drawn.firstQuad = listed + _backgrounds.size();
+        drawn.quadCount = _uncovered.size();
+        for (const PixelBox& box : _uncovered)
+            _backgrounds.push_back({corner(box.left, box.bottom), corner(box.right, box.bottom),
+                                    corner(box.right, box.top), corner(box.left, box.top)});
+    }
+}
+
+void GlDevice::DrawBox(const DrawList& list, const PixelBox& box, const Background& backgroundDrawn) {
+    if (const auto& background = list.Background(); background && backgroundDrawn.cleared) {
         // In the bytes that a quad of it would have, for the renderer may round the colour otherwise.
         constexpr float Solid = 255;
         const PackedColor color(background->WithAlpha(1));
         Scissor(box);
         glClearColor(color.r / Solid, color.g / Solid, color.b / Solid, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else if (background) {
+    } else if (background && backgroundDrawn.quadCount > 0) {
         // The renderer clears under a scissor by drawing with a program of its own, which would be one more
         // to build and keep; a solid quad draws the same pixels with one that the sprites use.
         const Rect pixels{{0, 0}, {static_cast<float>(_width), static_cast<float>(_height)}};
@@ -401,8 +444,8 @@ void GlDevice::DrawBox(const DrawList& list, const PixelBox& box, size_t backgro
                    .blended = false,
                    .view = pixels,
                    .visible = pixels,
-                   .firstQuad = backgroundQuad,
-                   .quadCount = 1},
+                   .firstQuad = backgroundDrawn.firstQuad,
+                   .quadCount = backgroundDrawn.quadCount},
                   {.textureSize = Vec2(1), .clip = Screen(), .bounds = box}, box);
     }
     // Of each batch only the runs of its quads that reach into the box, joined across a few that do not: the

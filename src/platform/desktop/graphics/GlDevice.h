@@ -43,9 +43,18 @@ private:
         PixelBox bounds;
     };
 
+    /// How a box's background is drawn: cleared, or as these quads of the frame's buffer (none where solid
+    /// quads fill it all).
+    struct Background {
+        bool cleared = false;
+        size_t firstQuad = 0;
+        size_t quadCount = 0;
+    };
+
     std::span<const PixelBox> FindDamage(const DrawList& list);
-    /// The box's background, unless it is the whole screen, is the quad of that index in the frame's buffer.
-    void DrawBox(const DrawList& list, const PixelBox& box, size_t backgroundQuad);
+    /// Lays out in `_backgrounds` what each box's background draws.
+    void FindBackgrounds(const DrawList& list, std::span<const PixelBox> boxes);
+    void DrawBox(const DrawList& list, const PixelBox& box, const Background& background);
     /// Binds the batch's texture, taking what it needs of its pixels, and finds how to draw it.
     Prepared Prepare(const DrawList::Batch& batch, std::span<const Quad> quads);
     /// Draws the batch's quads from `first` (counted within the batch), `count` of them.
@@ -76,7 +85,11 @@ private:
     std::vector<Prepared> _prepared;
     /// The pixels that each of the frame's quads may touch, in the list's order.
     std::vector<PixelBox> _quadPixels;
+    /// What the frame's solid quads fill, which needs no clearing.
+    SolidCover _solidCover;
+    std::vector<PixelBox> _uncovered;
     std::vector<Quad> _backgrounds;
+    std::vector<Background> _boxBackgrounds;
     /// Whether this frame has uploaded pixels already, which is all that one frame should.
     bool _uploaded = false;
     int _width = 0;
