@@ -31,8 +31,9 @@ constexpr int SmallestMappedBlock = 256 << 10;
 /// is drawn no smaller than this is filtered as if it had no others, which takes a software renderer
 /// a third less time for the same pixels.
 constexpr float MostTexelsPerPixelOfOneLevel = 1.7f;
-/// Clearing the whole screen costs about what drawing a third of it with no texture does.
-constexpr double MostBareShareDrawn = 1.0 / 3;
+/// In a street's frame, clearing the whole screen cost about what drawing a quarter of it with no texture
+/// did.
+constexpr double MostBareShareDrawn = 0.25;
 /// Quads outside a box that a run drawn in it may pass over rather than end: a draw call of its own costs
 /// the renderer more than setting up a few quads that it then finds outside the scissor.
 constexpr size_t MostQuadsLeftInARun = 7;
