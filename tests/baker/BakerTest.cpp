@@ -279,6 +279,85 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
     }
 }
 
+TEST_F(BakerTest, ASolidPictureDrawsItsLargeRectanglesOfOneColourWithoutTheTexture) {
+    // A road whose tarmac is of one colour between its kerb and its dashes, and a fence whose one wide board
+    // is too narrow for a piece of one colour to pay for the quads that it would add.
+    Draw("Street", R"svg(<g id="road"><rect x="-2000" y="0" width="2400" height="480" fill="#837b9b"/>
+            <rect x="-2000" y="0" width="2400" height="46" fill="#d8c0a8"/>
+            <rect x="-1900" y="226" width="150" height="20" fill="#fff6e3"/>
+            <rect x="-1400" y="226" width="150" height="20" fill="#fff6e3"/>
+            <rect x="-900" y="226" width="150" height="20" fill="#fff6e3"/></g>
+        <g id="fence"><rect x="1000" y="0" width="1180" height="400" fill="#a0703c"/>
+            <path stroke="#6a4526" stroke-width="6" d="
+                M1030 0v400M1070 0v400M1110 0v400M1150 0v400M1190 0v400M1230 0v400M1270 0v400
+                M1310 0v400M1350 0v400M1390 0v400M1430 0v400M1470 0v400M1510 0v400M1550 0v400
+                M1626 0v400M1666 0v400M1706 0v400M1746 0v400M1786 0v400M1826 0v400M1866 0v400
+                M1906 0v400M1946 0v400M1986 0v400M2026 0v400M2066 0v400M2106 0v400M2146 0v400"/></g>
+        )svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    const std::array<uint8_t, 4> tarmac{0x83, 0x7b, 0x9b, 255}, kerb{0xd8, 0xc0, 0xa8, 255};
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        const Sprite fence = _library.GetSprite("Street/fence");
+        EXPECT_TRUE(fence.opaque);
+        EXPECT_FALSE(fence.pieces) << "drawn whole, with one quad";
+
+        const Sprite road = _library.GetSprite("Street/road");
+        EXPECT_TRUE(road.opaque);
+        ASSERT_TRUE(road.pieces);
+        // The pieces are solid and cover the sprite without overlapping, so that it hides what it did.
+        float covered = 0, flat = 0;
+        for (const SpritePiece& piece : *road.pieces) {
+            EXPECT_TRUE(piece.solid);
+            EXPECT_TRUE(piece.outline.empty() && !piece.hides && piece.sizes == PieceSizes::All);
+            covered += piece.rect.Width() * piece.rect.Height();
+            if (piece.color == tarmac)
+                flat += piece.rect.Width() * piece.rect.Height();
+            for (const SpritePiece& other : *road.pieces) {
+                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
+                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
+                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
+            }
+        }
+        const float whole = road.rect.Width() * road.rect.Height();
+        EXPECT_NEAR(covered, whole, 0.001f * whole);
+        EXPECT_GT(flat, 0.4f * whole) << "the tarmac above and below the dashes";
+        EXPECT_LE(road.pieces->size(), 8u);
+
+        // Read through the filter at its full size or at half of it, each texel that a flat piece reaches
+        // is its colour, so that it shows exactly what the texture would.
+        Image& page = _pages[road.texture];
+        if (page.pixels.empty())
+            page = *road.texture->TakeChanges().whole;
+        std::vector<Image> levels = SmallerLevels(page);
+        levels.insert(levels.begin(), page);
+        for (const SpritePiece& piece : *road.pieces) {
+            if (!piece.color)
+                continue;
+            EXPECT_TRUE(piece.color == tarmac || piece.color == kerb);
+            for (int level = 0; level < 2; ++level) {
+                const Image& image = levels[level];
+                const auto texelAt = [&](Vec2 point) {
+                    const Vec2 share =
+                        Vec2(point.x - road.rect.min.x, road.rect.max.y - point.y) / road.rect.Size();
+                    return (road.uv.min + share * road.uv.Size()) * Vec2(image.width, image.height);
+                };
+                // Bilinear filtering at a point reads the two texels whose middles lie either side of it.
+                const Vec2 low = glm::floor(texelAt({piece.rect.min.x, piece.rect.max.y}) - 0.5f);
+                const Vec2 high = glm::floor(texelAt({piece.rect.max.x, piece.rect.min.y}) - 0.5f) + 1.0f;
+                for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y)
+                    for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
+                        const uint8_t* texel =
+                            &image.pixels.at((static_cast<size_t>(y) * image.width + x) * 4);
+                        ASSERT_TRUE(std::equal(texel, texel + 4, piece.color->begin()))
+                            << "level " << level << " at " << x << ", " << y;
+                    }
+            }
+        }
+    }
+}
+
 TEST_F(BakerTest, APanelsMiddleHidesWhatLiesUnderItWhereAllThatItReadsIsSolid) {
     Draw("Panels",
          R"svg(<g id="card" data-slice="60 60 60 60"><rect x="-1000" y="-300" width="600" height="400"

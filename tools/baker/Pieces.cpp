@@ -401,8 +401,11 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         }
     const auto colorAt = [&](int column, int row) { return colors[row * columns + column]; };
 
+    const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
     std::vector<Piece> pieces;
-    // Of one colour throughout, which needs no texture: the largest rectangles first, of any colour.
+    // Of one colour throughout, which needs no texture: the largest rectangles first, of any colour, each
+    // while it pays for the quads that it adds where it must.
+    size_t runs = sizes.flatAreaPerQuad > 0 ? Runs(columns, rows, shows).size() : 0;
     for (int count = 0; count < MostFlatPieces; ++count) {
         Box best;
         std::array<uint8_t, 4> bestColor{};
@@ -424,8 +427,18 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
             }
         if (best.Width() * best.Height() < sizes.smallestFlat)
             break;
-        pieces.push_back({toPixels(best), bestColor[3] == 255, bestColor});
         fillCells(best, Fill::Clear);
+        const Box pixels = toPixels(best);
+        if (sizes.flatAreaPerQuad > 0) {
+            const size_t runsLeft = Runs(columns, rows, shows).size();
+            const long added = 1 + static_cast<long>(runsLeft) - static_cast<long>(runs);
+            if (static_cast<long>(pixels.Width()) * pixels.Height() < added * sizes.flatAreaPerQuad) {
+                fillCells(best, Fill::Flat);
+                break;
+            }
+            runs = runsLeft;
+        }
+        pieces.push_back({pixels, bestColor[3] == 255, bestColor});
     }
     // The flat cells left over are read from the texture.
     for (size_t i = 0; i < fills.size(); ++i)
@@ -435,8 +448,7 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
     // The solid part in rectangles, which are drawn without blending and hide what lies under them: the
     // largest first, while one hides enough to pay for the quads that it adds, its own and those that the
     // rest is cut into round it.
-    const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
-    size_t runs = Runs(columns, rows, shows).size();
+    runs = Runs(columns, rows, shows).size();
     for (;;) {
         const Box solid = LargestOf(columns, rows, [&](int x, int y) { return fillAt(x, y) == Fill::Solid; });
         if (solid.IsEmpty())

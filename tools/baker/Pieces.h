@@ -39,6 +39,10 @@ struct CutSizes {
     int cell = 1;
     /// Of a rectangle of one colour, in cells.
     int smallestFlat = 1;
+    /// Where more than nought, what a rectangle of one colour covers at least for each quad that it adds, its
+    /// own and those that the rest is cut into round it: for a solid image, whose rest is otherwise drawn
+    /// whole with one quad.
+    long flatAreaPerQuad = 0;
     /// What a solid rectangle covers at least for each quad that it adds, its own and those that the rest is
     /// cut into round it.
     long solidAreaPerQuad = 0;
