@@ -166,10 +166,12 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
             sized = {{"blended", Json::array()}, {"solid", Json::array()}};
         return sized;
     };
-    // A sky, or a veil over one, needs no texture. What else is solid is drawn without blending, whole but
-    // for its rectangles of one colour that pay for the quads that they add, as a road's tarmac between its
-    // lines does.
+    // A sky, or a veil over one, needs no texture, nor a sea beside its glitter. What else is solid is drawn
+    // without blending, whole but for its rectangles of one colour that pay for the quads that they add, as a
+    // road's tarmac between its lines does.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
+    if (cut.empty() && IsOpaque(cutout.image))
+        cut = CutIntoBandsBeside(cutout.image, sizes);
     if (cut.empty())
         cut = CutIntoPieces(cutout.image, sizes);
     const auto inPicture = [&](const Box& box) {

@@ -64,4 +64,10 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes);
 /// colour goes evenly from the top to the bottom. Nothing for any other image.
 std::vector<Piece> CutIntoBands(const Image& image);
 
+/// For a solid image whose every row is of one colour but within a run of columns no wider than half of it,
+/// and whose rows' colours change little from one to the next, as a sea's do round its glitter: bands as
+/// CutIntoBands makes them beside the run, and the run, with what lies within the reach of it, in one solid
+/// piece drawn from the texture, all on the cells' edges. Nothing for any other image.
+std::vector<Piece> CutIntoBandsBeside(const Image& image, const CutSizes& sizes);
+
 } // namespace wisp
