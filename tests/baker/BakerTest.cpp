@@ -49,9 +49,7 @@ protected:
 
     /// The texel at a point about the sprite's pivot, in units.
     Pixel PixelOf(const Sprite& sprite, Vec2 point) {
-        Image& page = _pages[sprite.texture];
-        if (page.pixels.empty())
-            page = *sprite.texture->TakeChanges().whole;
+        const Image& page = PageOf(sprite);
         const Vec2 share =
             Vec2(point.x - sprite.rect.min.x, sprite.rect.max.y - point.y) / sprite.rect.Size();
         const Vec2 texel =
@@ -60,11 +58,42 @@ protected:
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 
+    const Image& PageOf(const Sprite& sprite) {
+        Image& page = _pages[sprite.texture];
+        if (page.pixels.empty())
+            page = *sprite.texture->TakeChanges().whole;
+        return page;
+    }
+
+    /// Calls `use(texel, x, y)` for each texel of a level of the sprite's page that bilinear filtering reads
+    /// anywhere in the rectangle, about the sprite's pivot.
+    template <class Use>
+    void ForEachTexelRead(const Sprite& sprite, const Rect& rect, int level, Use use) {
+        std::vector<Image>& levels = _levels[sprite.texture];
+        if (levels.empty()) {
+            levels = SmallerLevels(PageOf(sprite));
+            levels.insert(levels.begin(), PageOf(sprite));
+        }
+        const Image& image = levels.at(level);
+        const auto texelAt = [&](Vec2 point) {
+            const Vec2 share =
+                Vec2(point.x - sprite.rect.min.x, sprite.rect.max.y - point.y) / sprite.rect.Size();
+            return (sprite.uv.min + share * sprite.uv.Size()) * Vec2(image.width, image.height);
+        };
+        // At a point, the two texels on each axis whose middles lie either side of it.
+        const Vec2 low = glm::floor(texelAt({rect.min.x, rect.max.y}) - 0.5f);
+        const Vec2 high = glm::floor(texelAt({rect.max.x, rect.min.y}) - 0.5f) + 1.0f;
+        for (int y = static_cast<int>(low.y); y <= static_cast<int>(high.y); ++y)
+            for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x)
+                use(&image.pixels.at((static_cast<size_t>(y) * image.width + x) * 4), x, y);
+    }
+
     TempFolder _folder;
     Resources _resources{{_folder / "out"}};
     PictureLibrary _library{_resources};
     std::string _log;
     std::map<std::shared_ptr<Texture>, Image> _pages;
+    std::map<std::shared_ptr<Texture>, std::vector<Image>> _levels;
 };
 
 TEST_F(BakerTest, CutsNestedPartsAndPlacesTheirPivots) {
@@ -276,6 +305,124 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
                 EXPECT_GE(hidden, hiddenShare * sprite.rect.Width() * sprite.rect.Height());
             }
         }
+    }
+}
+
+TEST_F(BakerTest, ASolidPictureDrawsItsLargeRectanglesOfOneColourWithoutTheTexture) {
+    // A road whose tarmac is of one colour between its kerb and its dashes, and a fence whose one wide board
+    // is too narrow for a piece of one colour to pay for the quads that it would add.
+    Draw("Street", R"svg(<g id="road"><rect x="-2000" y="0" width="2400" height="480" fill="#837b9b"/>
+            <rect x="-2000" y="0" width="2400" height="46" fill="#d8c0a8"/>
+            <rect x="-1900" y="226" width="150" height="20" fill="#fff6e3"/>
+            <rect x="-1400" y="226" width="150" height="20" fill="#fff6e3"/>
+            <rect x="-900" y="226" width="150" height="20" fill="#fff6e3"/></g>
+        <g id="fence"><rect x="1000" y="0" width="1180" height="400" fill="#a0703c"/>
+            <path stroke="#6a4526" stroke-width="6" d="
+                M1030 0v400M1070 0v400M1110 0v400M1150 0v400M1190 0v400M1230 0v400M1270 0v400
+                M1310 0v400M1350 0v400M1390 0v400M1430 0v400M1470 0v400M1510 0v400M1550 0v400
+                M1626 0v400M1666 0v400M1706 0v400M1746 0v400M1786 0v400M1826 0v400M1866 0v400
+                M1906 0v400M1946 0v400M1986 0v400M2026 0v400M2066 0v400M2106 0v400M2146 0v400"/></g>
+        )svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    const std::array<uint8_t, 4> tarmac{0x83, 0x7b, 0x9b, 255}, kerb{0xd8, 0xc0, 0xa8, 255};
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        const Sprite fence = _library.GetSprite("Street/fence");
+        EXPECT_TRUE(fence.opaque);
+        EXPECT_FALSE(fence.pieces) << "drawn whole, with one quad";
+
+        const Sprite road = _library.GetSprite("Street/road");
+        EXPECT_TRUE(road.opaque);
+        ASSERT_TRUE(road.pieces);
+        // The pieces are solid and cover the sprite without overlapping, so that it hides what it did.
+        float covered = 0, flat = 0;
+        for (const SpritePiece& piece : *road.pieces) {
+            EXPECT_TRUE(piece.solid);
+            EXPECT_TRUE(piece.outline.empty() && !piece.hides && piece.sizes == PieceSizes::All);
+            covered += piece.rect.Width() * piece.rect.Height();
+            if (piece.color == tarmac)
+                flat += piece.rect.Width() * piece.rect.Height();
+            for (const SpritePiece& other : *road.pieces) {
+                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
+                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
+                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
+            }
+        }
+        const float whole = road.rect.Width() * road.rect.Height();
+        EXPECT_NEAR(covered, whole, 0.001f * whole);
+        EXPECT_GT(flat, 0.4f * whole) << "the tarmac above and below the dashes";
+        EXPECT_LE(road.pieces->size(), 8u);
+
+        // Read through the filter at its full size or at half of it, each texel that a flat piece reaches
+        // is its colour, so that it shows exactly what the texture would.
+        for (const SpritePiece& piece : *road.pieces) {
+            if (!piece.color)
+                continue;
+            EXPECT_TRUE(piece.color == tarmac || piece.color == kerb);
+            for (int level = 0; level < 2; ++level)
+                ForEachTexelRead(road, piece.rect, level, [&](const uint8_t* texel, int x, int y) {
+                    EXPECT_TRUE(std::equal(texel, texel + 4, piece.color->begin()))
+                        << "level " << level << " at " << x << ", " << y;
+                });
+        }
+    }
+}
+
+TEST_F(BakerTest, ASeaIsDrawnInBandsBesideItsGlitter) {
+    Draw("Harbour", R"svg(<defs><linearGradient id="sea" x2="0" y2="1"><stop stop-color="#a8dcd0"/>
+            <stop offset=".6" stop-color="#62bbc6"/><stop offset="1" stop-color="#58b5c4"/></linearGradient></defs>
+        <g id="sea"><rect x="-2000" y="0" width="4000" height="400" fill="url(#sea)"/>
+            <path stroke="#fff3c0" stroke-width="12" d="M-687 17h320M-630 44h240M-661 75h130m40 0h90"/></g>)svg");
+    ASSERT_TRUE(Bake()) << _log;
+
+    for (const PictureSet set : EnumValues<PictureSet>()) {
+        _library.UseSet(set);
+        const Sprite sea = _library.GetSprite("Harbour/sea");
+        EXPECT_TRUE(sea.opaque);
+        ASSERT_TRUE(sea.pieces);
+        float covered = 0, banded = 0;
+        for (const SpritePiece& piece : *sea.pieces) {
+            EXPECT_TRUE(piece.solid);
+            const float area = piece.rect.Width() * piece.rect.Height();
+            covered += area;
+            if (!piece.color) {
+                EXPECT_EQ(piece.rect.Height(), sea.rect.Height()) << "the glitter's column, drawn whole";
+                EXPECT_TRUE(piece.rect.Contains({-6.8f, sea.rect.max.y - 0.2f}));
+                continue;
+            }
+            banded += area;
+            // The texels that a band reaches, read at its full size or at half of it, are of one colour along
+            // each row, which goes evenly from its top to its bottom.
+            for (int level = 0; level < 2; ++level) {
+                std::map<int, std::array<uint8_t, 4>> rows;
+                ForEachTexelRead(sea, piece.rect, level, [&](const uint8_t* texel, int x, int y) {
+                    const auto [row, first] =
+                        rows.try_emplace(y, std::array{texel[0], texel[1], texel[2], texel[3]});
+                    EXPECT_TRUE(std::equal(texel, texel + 4, row->second.begin()))
+                        << "level " << level << " at " << x << ", " << y;
+                });
+                for (const auto& [y, color] : rows) {
+                    const float share =
+                        static_cast<float>(y - rows.begin()->first) /
+                        static_cast<float>(std::max(1, rows.rbegin()->first - rows.begin()->first));
+                    for (size_t channel = 0; channel < 3; ++channel)
+                        EXPECT_NEAR(
+                            color[channel],
+                            glm::mix<float>((*piece.color)[channel], piece.bottomColor[channel], share), 3)
+                            << "level " << level << " row " << y;
+                }
+            }
+            for (const SpritePiece& other : *sea.pieces) {
+                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
+                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
+                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
+            }
+        }
+        const float whole = sea.rect.Width() * sea.rect.Height();
+        EXPECT_NEAR(covered, whole, 0.001f * whole);
+        EXPECT_GT(banded, 0.8f * whole);
+        EXPECT_LE(sea.pieces->size(), 9u);
     }
 }
 

@@ -46,6 +46,9 @@ constexpr double OutlinePrecision = 1000;
 /// a batch, for little. Smaller ones for the parts drawn at less than full density, whose cells are larger
 /// on the screen, cost a street two more batches.
 constexpr int SmallestFlatPiece = 48;
+/// In the picture's pixels, what a piece of one colour in a solid picture must cover for each quad that it
+/// adds: drawn whole, such a picture takes one.
+constexpr long FlatAreaPerQuad = SolidAreaPerQuad;
 /// Of a blended piece's solid inside, noted as hiding what lies under it. It costs no quad of its own, but
 /// each quad that it cuts takes up to three more.
 constexpr int SmallestHiding = 4;
@@ -123,6 +126,7 @@ CutSizes SizesFor(const Drawing& drawing, const Drawing::Part& part, const Cutou
             .nearReach = static_cast<int>(std::ceil(texel * zoom * NearReachTexels)),
             .cell = zoom * static_cast<int>(std::ceil(texel * PieceCell)),
             .smallestFlat = SmallestFlatPiece,
+            .flatAreaPerQuad = IsOpaque(cutout.image) ? FlatAreaPerQuad * zoom * zoom : 0,
             .solidAreaPerQuad = SolidAreaPerQuad * zoom * zoom,
             .smallestHiding = SmallestHiding};
 }
@@ -162,11 +166,13 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
             sized = {{"blended", Json::array()}, {"solid", Json::array()}};
         return sized;
     };
-    // A sky, or a veil over one, needs no texture. What else is solid is drawn whole without blending: cut
-    // into strips, as where a road's tarmac is of one colour, it no longer covers the renderer's tiles
-    // whole, and what lies under it is drawn in full.
+    // A sky, or a veil over one, needs no texture, nor a sea beside its glitter. What else is solid is drawn
+    // without blending, whole but for its rectangles of one colour that pay for the quads that they add, as a
+    // road's tarmac between its lines does.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
-    if (cut.empty() && !IsOpaque(cutout.image))
+    if (cut.empty() && IsOpaque(cutout.image))
+        cut = CutIntoBandsBeside(cutout.image, sizes);
+    if (cut.empty())
         cut = CutIntoPieces(cutout.image, sizes);
     const auto inPicture = [&](const Box& box) {
         return Json{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,

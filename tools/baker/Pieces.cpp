@@ -401,8 +401,11 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         }
     const auto colorAt = [&](int column, int row) { return colors[row * columns + column]; };
 
+    const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
     std::vector<Piece> pieces;
-    // Of one colour throughout, which needs no texture: the largest rectangles first, of any colour.
+    // Of one colour throughout, which needs no texture: the largest rectangles first, of any colour, each
+    // while it pays for the quads that it adds where it must.
+    size_t runs = sizes.flatAreaPerQuad > 0 ? Runs(columns, rows, shows).size() : 0;
     for (int count = 0; count < MostFlatPieces; ++count) {
         Box best;
         std::array<uint8_t, 4> bestColor{};
@@ -424,8 +427,18 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
             }
         if (best.Width() * best.Height() < sizes.smallestFlat)
             break;
-        pieces.push_back({toPixels(best), bestColor[3] == 255, bestColor});
         fillCells(best, Fill::Clear);
+        const Box pixels = toPixels(best);
+        if (sizes.flatAreaPerQuad > 0) {
+            const size_t runsLeft = Runs(columns, rows, shows).size();
+            const long added = 1 + static_cast<long>(runsLeft) - static_cast<long>(runs);
+            if (static_cast<long>(pixels.Width()) * pixels.Height() < added * sizes.flatAreaPerQuad) {
+                fillCells(best, Fill::Flat);
+                break;
+            }
+            runs = runsLeft;
+        }
+        pieces.push_back({pixels, bestColor[3] == 255, bestColor});
     }
     // The flat cells left over are read from the texture.
     for (size_t i = 0; i < fills.size(); ++i)
@@ -435,8 +448,7 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
     // The solid part in rectangles, which are drawn without blending and hide what lies under them: the
     // largest first, while one hides enough to pay for the quads that it adds, its own and those that the
     // rest is cut into round it.
-    const auto shows = [&](int column, int row) { return fills[row * columns + column] != Fill::Clear; };
-    size_t runs = Runs(columns, rows, shows).size();
+    runs = Runs(columns, rows, shows).size();
     for (;;) {
         const Box solid = LargestOf(columns, rows, [&](int x, int y) { return fillAt(x, y) == Fill::Solid; });
         if (solid.IsEmpty())
@@ -507,17 +519,13 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
     return pieces;
 }
 
-std::vector<Piece> CutIntoBands(const Image& image) {
+namespace {
+
+/// Bands of rows, each of which goes evenly from its top row's colour to its bottom one's, the rows' colours
+/// given from the top.
+std::vector<Box> Bands(const std::vector<std::array<uint8_t, 4>>& rows) {
     // Further from the even change than this, and the band ends.
     constexpr int MostStray = 1;
-    std::vector<std::array<uint8_t, 4>> rows;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 1; x < image.width; ++x)
-            if (!SamePixels(image, x, y, 0, y))
-                return {};
-        rows.emplace_back();
-        std::copy_n(PixelAt(image, 0, y), 4, rows.back().begin());
-    }
     const auto even = [&](int top, int bottom) {
         for (int y = top + 1; y < bottom; ++y)
             for (size_t channel = 0; channel < 4; ++channel) {
@@ -529,16 +537,83 @@ std::vector<Piece> CutIntoBands(const Image& image) {
             }
         return true;
     };
-    std::vector<Piece> bands;
-    for (int top = 0; top < image.height;) {
+    std::vector<Box> bands;
+    const int height = static_cast<int>(rows.size());
+    for (int top = 0; top < height;) {
         int bottom = top;
-        while (bottom + 1 < image.height && even(top, bottom + 1))
+        while (bottom + 1 < height && even(top, bottom + 1))
             ++bottom;
-        const bool solid = rows[top][3] == 255 && rows[bottom][3] == 255;
-        bands.push_back({{0, top, image.width, bottom + 1}, solid, rows[top], rows[bottom]});
+        bands.push_back({0, top, 0, bottom + 1});
         top = bottom + 1;
     }
     return bands;
+}
+
+/// Each row's colour at its left end.
+std::vector<std::array<uint8_t, 4>> LeftColors(const Image& image) {
+    std::vector<std::array<uint8_t, 4>> rows(image.height);
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(PixelAt(image, 0, y), 4, rows[y].begin());
+    return rows;
+}
+
+/// A band across the columns from `left` to `right`.
+Piece BandPiece(const std::vector<std::array<uint8_t, 4>>& rows, const Box& band, int left, int right) {
+    const bool solid = rows[band.top][3] == 255 && rows[band.bottom - 1][3] == 255;
+    return {{left, band.top, right, band.bottom}, solid, rows[band.top], rows[band.bottom - 1]};
+}
+
+} // namespace
+
+std::vector<Piece> CutIntoBands(const Image& image) {
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 1; x < image.width; ++x)
+            if (!SamePixels(image, x, y, 0, y))
+                return {};
+    const auto rows = LeftColors(image);
+    std::vector<Piece> bands;
+    for (const Box& band : Bands(rows))
+        bands.push_back(BandPiece(rows, band, 0, image.width));
+    return bands;
+}
+
+std::vector<Piece> CutIntoBandsBeside(const Image& image, const CutSizes& sizes) {
+    // The columns that hold every pixel that is not its row's colour.
+    int first = image.width, last = -1;
+    for (int y = 0; y < image.height; ++y) {
+        if (!SamePixels(image, image.width - 1, y, 0, y))
+            return {};
+        for (int x = 1; x < first; ++x)
+            if (!SamePixels(image, x, y, 0, y)) {
+                first = x;
+                break;
+            }
+        for (int x = image.width - 2; x > last; --x)
+            if (!SamePixels(image, x, y, 0, y)) {
+                last = x;
+                break;
+            }
+    }
+    // On the cells' edges, as other pieces are.
+    const int cell = sizes.cell;
+    const int left = std::max(0, (first - sizes.reach) / cell * cell);
+    const int right = std::min(image.width, (last + 1 + sizes.reach + cell - 1) / cell * cell);
+    if (last < first || right - left > image.width / 2)
+        return {};
+    // The filter mixes neighbouring rows, which the bands show only where they differ little.
+    constexpr int MostStep = 4;
+    const auto rows = LeftColors(image);
+    for (size_t y = 1; y < rows.size(); ++y)
+        for (size_t channel = 0; channel < 4; ++channel)
+            if (std::abs(rows[y][channel] - rows[y - 1][channel]) > MostStep)
+                return {};
+    std::vector<Piece> pieces;
+    for (const Box& band : Bands(rows))
+        for (const auto& [from, to] : {std::pair(0, left), std::pair(right, image.width)})
+            if (from < to)
+                pieces.push_back(BandPiece(rows, band, from, to));
+    pieces.push_back({{left, 0, right, image.height}, true});
+    return pieces;
 }
 
 } // namespace wisp

@@ -39,6 +39,10 @@ struct CutSizes {
     int cell = 1;
     /// Of a rectangle of one colour, in cells.
     int smallestFlat = 1;
+    /// Where more than nought, what a rectangle of one colour covers at least for each quad that it adds, its
+    /// own and those that the rest is cut into round it: for a solid image, whose rest is otherwise drawn
+    /// whole with one quad.
+    long flatAreaPerQuad = 0;
     /// What a solid rectangle covers at least for each quad that it adds, its own and those that the rest is
     /// cut into round it.
     long solidAreaPerQuad = 0;
@@ -59,5 +63,11 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes);
 /// For an image whose every row is of one colour, as a sky or a veil over it is: bands across it in which the
 /// colour goes evenly from the top to the bottom. Nothing for any other image.
 std::vector<Piece> CutIntoBands(const Image& image);
+
+/// For a solid image whose every row is of one colour but within a run of columns no wider than half of it,
+/// and whose rows' colours change little from one to the next, as a sea's do round its glitter: bands as
+/// CutIntoBands makes them beside the run, and the run, with what lies within the reach of it, in one solid
+/// piece drawn from the texture, all on the cells' edges. Nothing for any other image.
+std::vector<Piece> CutIntoBandsBeside(const Image& image, const CutSizes& sizes);
 
 } // namespace wisp
