@@ -1,4 +1,5 @@
 #include "engine/core/Fields.h"
+#include "engine/graphics/RenderSystem.h"
 #include "engine/text/Label.h"
 #include "framework/neighbours/ILocalizationController.h"
 #include "framework/ui/sprites/UniversalSprite.h"
@@ -64,6 +65,32 @@ TEST_F(Localised, AuthoredArabicIsFixedOnce) {
     EXPECT_EQ(label.Text(), "\uFEB3\uFEFC\uFEE1");
     EXPECT_TRUE(label.IsRightToLeft());
     EXPECT_EQ(label.Format().alignment, TextAlignment::TopRight);
+}
+
+TEST_F(Localised, ALabelAboutToShowHasItsTextAheadAndKeepsItsLayoutAsItShows) {
+    game.Start();
+    Language().LocalizationChange("de");
+    Object& window = game.Spawn(R"({ "active": false, "children": [ { "components": {
+        "Label": { "autoSize": true, "fontSizeMax": 60 },
+        "LocalizationLabel": { "key": "k", "customParams": [ { "localizationCode": "de", "fontAutoSizeMax": 40 } ] }
+    } } ] })");
+    Label& label = *window.Children()[0]->Get<Label>();
+    auto& renderSystem = game->Get<RenderSystem>();
+    renderSystem.ShowSoon(window);
+    EXPECT_EQ(label.Text(), "Los");
+    EXPECT_EQ(label.Format().fontSizeMax, 40);
+
+    Owner listener;
+    int changes = 0;
+    label.OnTextChanged.Subscribe(&listener, [&] { ++changes; });
+    renderSystem.BuildFrame();
+    window.SetActive(true);
+    EXPECT_EQ(changes, 0) << "what was laid out ahead stays";
+    EXPECT_EQ(label.Text(), "Los");
+
+    Language().LocalizationChange("en");
+    EXPECT_EQ(label.Text(), "Go <b>o</b> co");
+    EXPECT_EQ(label.Format().fontSizeMax, 60) << "as authored, not as the language before had it";
 }
 
 TEST_F(Localised, AFontsHolderGivesEachLanguageItsFont) {

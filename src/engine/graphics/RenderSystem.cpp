@@ -8,6 +8,7 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Clip.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/ShownSoon.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 #include <algorithm>
@@ -17,6 +18,14 @@
 
 namespace wisp {
 namespace {
+
+void TellShownSoon(const Object& object) {
+    for (const auto& component : object.Components())
+        if (auto* listener = dynamic_cast<ShownSoon*>(component.get()); listener && component->IsEnabled())
+            listener->OnShownSoon();
+    for (const auto& child : object.Children())
+        TellShownSoon(*child);
+}
 
 /// How far ahead in the list the renderers that come next are asked for.
 constexpr size_t PrefetchDistance = 8;
@@ -61,6 +70,9 @@ const DrawList& RenderSystem::BuildFrame() {
     _cameras.TopFirst(_drawn);
     std::ranges::reverse(_drawn); // drawn from the bottom up
     _list.Reset(_drawn.empty() ? Color{0, 0, 0} : _drawn.front()->Background());
+    // What shows nothing yet, as a text that is about to fade in, is prepared ahead, one renderer a frame:
+    // the frame that first showed a window's texts laid them out and fetched their glyphs, some 1.5 to 3 ms.
+    bool prepared = false;
     for (const Camera* camera : _drawn) {
         _list.SetView(camera->View(), camera->ScreenPixelsPerUnit());
         // Most cameras see few of the renderers: only those that this one draws are asked for ahead.
@@ -82,20 +94,46 @@ const DrawList& RenderSystem::BuildFrame() {
             _list.SetClip(item.clip);
             _list.SetOpacity(item.opacity);
             item.renderer->Draw(_list);
+            if (!prepared && item.renderer->Alpha() <= 0)
+                prepared = item.renderer->Prepare(_list);
         }
     }
     // After all that shows now, which the device then takes first.
     std::erase_if(_soon, [](const Handle<Object>& object) { return !object || object->IsActive(); });
     for (const Object* object : _soon)
         ExpectAll(*object);
+    for (const Object* object : _soon)
+        if (!prepared)
+            prepared = PrepareFirst(*object);
     _list.Finish();
     return _list;
 }
 
 void RenderSystem::ShowSoon(Object& object) {
-    if (std::ranges::find(_soon, &object, [](const Handle<Object>& soon) { return soon.Get(); }) ==
+    if (std::ranges::find(_soon, &object, [](const Handle<Object>& soon) { return soon.Get(); }) !=
         _soon.end())
-        _soon.emplace_back(&object);
+        return;
+    _soon.emplace_back(&object);
+    TellShownSoon(object);
+}
+
+bool RenderSystem::PrepareFirst(const Object& object) {
+    for (const auto& component : object.Components())
+        if (const Kind kind = KindOf(*component);
+            component->IsEnabled() && (kind == Kind::Renderer || kind == Kind::Sprite) &&
+            PrepareAsSeen(static_cast<Renderer&>(*component), object.GetLayer()))
+            return true;
+    return std::ranges::any_of(object.Children(), [this](const auto& child) { return PrepareFirst(*child); });
+}
+
+bool RenderSystem::PrepareAsSeen(Renderer& renderer, Layer layer) {
+    const auto camera = std::ranges::find_if(_drawn.rbegin(), _drawn.rend(), [layer](const Camera* camera) {
+        return (camera->Layers() & MaskOf(layer)) != 0;
+    });
+    if (camera == _drawn.rend())
+        return false;
+    _list.SetView((*camera)->View(), (*camera)->ScreenPixelsPerUnit());
+    return renderer.Prepare(_list);
 }
 
 void RenderSystem::ExpectAll(const Object& object) {

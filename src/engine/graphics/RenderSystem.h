@@ -28,7 +28,8 @@ public:
     /// The list holds until the world next changes.
     const DrawList& BuildFrame();
     /// Until the object is active or gone, each frame names the pictures of its enabled renderers and of
-    /// those below it, so that the device loads them ahead: for what is about to be shown.
+    /// those below it, so that the device loads them ahead: for what is about to be shown. Its components
+    /// that are `ShownSoon` hear of it at once, and its renderers are prepared ahead in later frames.
     void ShowSoon(Object& object);
 
 private:
@@ -80,6 +81,10 @@ private:
     void Sort();
     Kind KindOf(const Component& component);
     void ExpectAll(const Object& object);
+    /// Prepares the first renderer here or below that has work to do, and says whether one had.
+    bool PrepareFirst(const Object& object);
+    /// Through the view of the topmost camera that sees the layer.
+    bool PrepareAsSeen(Renderer& renderer, Layer layer);
 
     const World& _world;
     const Cameras& _cameras;

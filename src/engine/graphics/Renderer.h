@@ -28,6 +28,10 @@ public:
     virtual void Draw(DrawList& list) = 0;
     /// Names to the list the pictures that it would draw with, so that they load ahead of being shown.
     virtual void Expect(DrawList&) const {}
+    /// Does ahead what drawing it first would cost, as seen through the list's view, so that the frame that
+    /// first shows it need not: for what shows nothing yet. Says whether that took any work. Like drawing,
+    /// it must not change the game.
+    virtual bool Prepare(const DrawList&) { return false; }
 
 private:
     Color _color;

@@ -11,12 +11,16 @@ namespace wisp {
 /// afresh; the old page lives on for as long as any sprite on it is held.
 class GlyphAtlas {
 public:
+    GlyphAtlas();
+
     /// The size to draw glyphs at that are shown at this one. It grows in steps, so that a label that is
     /// being scaled does not need new glyphs in every frame.
     static int StepUp(float pixelsPerEm);
 
     /// The sprite's rectangle is in ems. A glyph without ink gives an empty sprite.
     Sprite Get(Font& font, const Font::Cut& cut);
+    /// Whether `Get` would find it drawn already.
+    bool Has(const Font& font, const Font::Cut& cut) const { return _sprites.contains({&font, cut}); }
 
 private:
     /// A row of glyphs of much the same height.

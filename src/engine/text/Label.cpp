@@ -65,14 +65,32 @@ void Label::SetCharacterVertices(size_t index, const TextCharacter::Corners& ver
     _mesh.Move(Layout(), index, vertices);
 }
 
+float Label::ScreenPixelsPerUnit(const DrawList& list) const {
+    const Affine& toWorld = GetTransform().ToWorld();
+    const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y));
+    return scale * _screen->Size().y / list.View().Height();
+}
+
 void Label::Draw(DrawList& list) {
     if (_text.empty() || Alpha() <= 0)
         return;
-    const Affine& toWorld = GetTransform().ToWorld();
-    const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y));
-    const float screenPixelsPerUnit = scale * _screen->Size().y / list.View().Height();
-    _mesh.Refresh(Layout(), _fonts->Glyphs(), screenPixelsPerUnit, _look.outlineWidth);
-    _mesh.Draw(list, Layout(), toWorld, GetColor(), _look);
+    _mesh.Refresh(Layout(), _fonts->Glyphs(), ScreenPixelsPerUnit(list), _look.outlineWidth);
+    _mesh.Draw(list, Layout(), GetTransform().ToWorld(), GetColor(), _look);
+}
+
+bool Label::Prepare(const DrawList& list) {
+    // A glyph of a large text takes up to some 0.2 ms to draw, so they are fetched a few at a time.
+    constexpr int GlyphsAtATime = 2;
+    if (_text.empty())
+        return false;
+    if (!_layout) {
+        Layout();
+        return true;
+    }
+    const float screenPixelsPerUnit = ScreenPixelsPerUnit(list);
+    if (_mesh.Fetch(*_layout, _fonts->Glyphs(), screenPixelsPerUnit, _look.outlineWidth, GlyphsAtATime) > 0)
+        return true;
+    return _mesh.Refresh(*_layout, _fonts->Glyphs(), screenPixelsPerUnit, _look.outlineWidth);
 }
 
 } // namespace wisp

@@ -63,6 +63,8 @@ public:
 
     Rect LocalBounds() const override { return Layout().bounds; }
     void Draw(DrawList& list) override;
+    /// Lays the text out, then fetches its glyphs a few at a time.
+    bool Prepare(const DrawList& list) override;
 
 private:
     template <class T>
@@ -73,6 +75,8 @@ private:
         Invalidate();
     }
     void Invalidate();
+    /// At which the list's view shows the text.
+    float ScreenPixelsPerUnit(const DrawList& list) const;
     std::vector<StyledCharacter> Parse() const;
 
     FontLibrary* _fonts = nullptr;

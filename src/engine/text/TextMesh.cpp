@@ -28,45 +28,75 @@ void TextGradient::Describe(Fields& fields) {
     fields.Required("top", top).Required("bottom", bottom);
 }
 
-void TextMesh::Refresh(const TextLayout& layout, GlyphAtlas& atlas, float screenPixelsPerUnit,
+bool TextMesh::Refresh(const TextLayout& layout, GlyphAtlas& atlas, float screenPixelsPerUnit,
                        float outlineWidth) {
     const int pixelsPerEm = GlyphAtlas::StepUp(layout.fontSize / PixelsPerUnit * screenPixelsPerUnit);
     if (pixelsPerEm == _pixelsPerEm && outlineWidth == _outlineWidth)
-        return;
+        return false;
     _pixelsPerEm = pixelsPerEm;
     _outlineWidth = outlineWidth;
     _pieces.clear();
+    VisitGlyphs(
+        layout, screenPixelsPerUnit, outlineWidth,
+        [&](size_t index, const Font::Cut& cut, const ShapedCharacter::Glyph& glyph, bool isOutline) {
+            AddGlyph(layout.characters[index], index, atlas, cut, glyph, isOutline);
+            return true;
+        },
+        [&](size_t index) { AddPicture(layout.characters[index], index); });
+    return true;
+}
 
+int TextMesh::Fetch(const TextLayout& layout, GlyphAtlas& atlas, float screenPixelsPerUnit,
+                    float outlineWidth, int most) const {
+    int drawn = 0;
+    VisitGlyphs(
+        layout, screenPixelsPerUnit, outlineWidth,
+        [&](size_t index, const Font::Cut& cut, const ShapedCharacter::Glyph&, bool) {
+            const TextCharacter& character = layout.characters[index];
+            if (!atlas.Has(*character.font, cut)) {
+                atlas.Get(*character.font, cut);
+                ++drawn;
+            }
+            return drawn < most;
+        },
+        [](size_t) {});
+    return drawn;
+}
+
+template <class Use, class Picture>
+void TextMesh::VisitGlyphs(const TextLayout& layout, float screenPixelsPerUnit, float outlineWidth, Use use,
+                           Picture picture) {
+    // Outlines come in quarter pixels, so that labels of nearly one size share them.
+    constexpr float OutlineSteps = 4;
     for (const bool isOutline : {true, false})
         for (size_t i = 0; i < layout.characters.size(); ++i) {
             const TextCharacter& character = layout.characters[i];
             if (!character.IsVisible() || character.emSize <= 0 || (isOutline && outlineWidth <= 0))
                 continue;
-            if (!character.sprite)
-                AddGlyphs(character, i, atlas, GlyphAtlas::StepUp(character.emSize * screenPixelsPerUnit),
-                          isOutline);
-            else if (!isOutline)
-                AddPicture(character, i);
+            if (character.sprite) {
+                if (!isOutline)
+                    picture(i);
+                continue;
+            }
+            const int pixelsPerEm = GlyphAtlas::StepUp(character.emSize * screenPixelsPerUnit);
+            const float ems = isOutline ? std::min(outlineWidth / PixelsPerUnit / character.emSize, 1.0f) : 0;
+            const float outline =
+                std::ceil(ems * static_cast<float>(pixelsPerEm) * OutlineSteps) / OutlineSteps;
+            for (const auto& glyph : character.glyphs)
+                if (!use(i, Font::Cut{glyph.id, pixelsPerEm, character.style.bold, outline}, glyph,
+                         isOutline))
+                    return;
         }
 }
 
-void TextMesh::AddGlyphs(const TextCharacter& character, size_t index, GlyphAtlas& atlas, int pixelsPerEm,
-                         bool isOutline) {
-    // Outlines come in quarter pixels, so that labels of nearly one size share them.
-    constexpr float OutlineSteps = 4;
-    const float ems = isOutline ? std::min(_outlineWidth / PixelsPerUnit / character.emSize, 1.0f) : 0;
-    const float outline = std::ceil(ems * static_cast<float>(pixelsPerEm) * OutlineSteps) / OutlineSteps;
-
-    for (const auto& glyph : character.glyphs) {
-        Sprite sprite = atlas.Get(*character.font, {glyph.id, pixelsPerEm, character.style.bold, outline});
-        if (!sprite)
-            continue;
-        const Vec2 origin =
-            Vec2(character.cell.min.x, character.baseline) + glyph.position * character.emSize;
-        sprite.rect = {origin + sprite.rect.min * character.emSize,
-                       origin + sprite.rect.max * character.emSize};
-        _pieces.push_back({index, std::move(sprite), isOutline});
-    }
+void TextMesh::AddGlyph(const TextCharacter& character, size_t index, GlyphAtlas& atlas, const Font::Cut& cut,
+                        const ShapedCharacter::Glyph& glyph, bool isOutline) {
+    Sprite sprite = atlas.Get(*character.font, cut);
+    if (!sprite)
+        return;
+    const Vec2 origin = Vec2(character.cell.min.x, character.baseline) + glyph.position * character.emSize;
+    sprite.rect = {origin + sprite.rect.min * character.emSize, origin + sprite.rect.max * character.emSize};
+    _pieces.push_back({index, std::move(sprite), isOutline});
 }
 
 void TextMesh::AddPicture(const TextCharacter& character, size_t index) {

@@ -32,8 +32,13 @@ struct TextLook {
 /// The quads of one layout, which every call must be given.
 class TextMesh {
 public:
-    /// Fetches other glyphs when the text is shown at another size, or with another outline.
-    void Refresh(const TextLayout& layout, GlyphAtlas& atlas, float screenPixelsPerUnit, float outlineWidth);
+    /// Fetches other glyphs when the text is shown at another size, or with another outline, and says
+    /// whether it did.
+    bool Refresh(const TextLayout& layout, GlyphAtlas& atlas, float screenPixelsPerUnit, float outlineWidth);
+    /// Draws into the atlas up to so many of the glyphs that `Refresh` would fetch and the atlas lacks, so
+    /// that the work can be spread over frames; returns how many it drew.
+    int Fetch(const TextLayout& layout, GlyphAtlas& atlas, float screenPixelsPerUnit, float outlineWidth,
+              int most) const;
     void Draw(DrawList& list, const TextLayout& layout, const Affine& toWorld, Color color,
               const TextLook& look) const;
 
@@ -48,8 +53,13 @@ private:
         bool isOutline = false;
     };
 
-    void AddGlyphs(const TextCharacter& character, size_t index, GlyphAtlas& atlas, int pixelsPerEm,
-                   bool isOutline);
+    /// Calls `use(character's index, cut, glyph)` for every glyph that the layout shows, outlines first, and
+    /// `picture(character's index)` for every picture, until `use` returns false.
+    template <class Use, class Picture>
+    static void VisitGlyphs(const TextLayout& layout, float screenPixelsPerUnit, float outlineWidth, Use use,
+                            Picture picture);
+    void AddGlyph(const TextCharacter& character, size_t index, GlyphAtlas& atlas, const Font::Cut& cut,
+                  const ShapedCharacter::Glyph& glyph, bool isOutline);
     void AddPicture(const TextCharacter& character, size_t index);
     /// The slant of italics, then the move of its vertices.
     Affine Placement(const TextCharacter& character, size_t index) const;

@@ -7,6 +7,7 @@
 #include "localisation/components/LabelDirection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wisp {
 
@@ -27,8 +28,21 @@ void LocalizationLabel::Describe(Fields& fields) {
 }
 
 void LocalizationLabel::OnCreate() {
+    FindLabels();
+}
+
+void LocalizationLabel::OnShownSoon() {
+    FindLabels();
+    // Not the variants' own: they decorate the text as they activate, and may start routines to do so.
+    LocalizationLabel::Refresh(_localizationController->CurrentLanguageCode());
+}
+
+void LocalizationLabel::FindLabels() {
+    if (std::exchange(_labelsFound, true))
+        return;
     if (_labels.empty())
         std::ranges::copy(GetObject().GetAll<Label>(), std::back_inserter(_labels));
+    // Before any language has set it.
     if (!_labels.empty())
         _defaultFontAutoSizeMax = _labels.front()->Format().fontSizeMax;
 }

@@ -26,6 +26,16 @@ protected:
     std::shared_ptr<Texture> atlas = std::make_shared<Texture>(Image{});
 };
 
+/// Has so many steps of work to do ahead of being shown, and does one each time that it is prepared.
+class Preparing : public Renderer {
+public:
+    int left = 1;
+
+    Rect LocalBounds() const override { return {}; }
+    void Draw(DrawList&) override {}
+    bool Prepare(const DrawList&) override { return left > 0 && left-- > 0; }
+};
+
 TEST_F(RenderSystemTest, OrdersByCameraThenSortingOrderThenDepthThenTree) {
     Make(R"({"children": [
         {"layer": "Popup", "components": {"Camera": {}}},
@@ -184,6 +194,29 @@ TEST_F(RenderSystemTest, ExpectsWhatShowsSoonUntilItShows) {
     gone.Destroy();
     stage.Step();
     EXPECT_TRUE(Frame().Expected().empty()) << "destroyed";
+}
+
+TEST_F(RenderSystemTest, PreparesOneRendererAFrameOfWhatShowsNothingYet) {
+    Object& hidden = Make(R"({"active": false, "children": [{}, {"layer": "Debug"}]})");
+    auto& inside = hidden.Add<Preparing>();
+    inside.left = 2;
+    auto& below = hidden.Children()[0]->Add<Preparing>();
+    auto& unseen = hidden.Children()[1]->Add<Preparing>();
+    auto& faded = Make("{}").Add<Preparing>();
+    faded.SetAlpha(0);
+    auto& shown = Make("{}").Add<Preparing>();
+    stage.Get<RenderSystem>().ShowSoon(hidden);
+
+    std::vector<std::array<int, 5>> lefts;
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        lefts.push_back({inside.left, below.left, unseen.left, faded.left, shown.left});
+    }
+    // What shows comes first; then what is to show, one step of work a frame; a layer that no camera sees
+    // is left alone.
+    EXPECT_THAT(lefts,
+                ElementsAre(std::array{2, 1, 1, 0, 1}, std::array{1, 1, 1, 0, 1}, std::array{0, 1, 1, 0, 1},
+                            std::array{0, 0, 1, 0, 1}, std::array{0, 0, 1, 0, 1}));
 }
 
 TEST_F(RenderSystemTest, ClipsNestAndFollowTheirMasks) {

@@ -66,6 +66,31 @@ TEST_F(LabelTest, GlyphsFollowTheSizeOnScreen) {
     EXPECT_NEAR(texelHeight() / small, 4, 0.3);
 }
 
+TEST_F(LabelTest, PreparedAheadAFewGlyphsAtATimeItDrawsAsItWouldHave) {
+    DrawList list;
+    list.SetView(Rect::Around({}, Vec2(ViewHeight)));
+    const auto stepsToPrepare = [&](Label& label) {
+        int steps = 0;
+        while (label.Prepare(list))
+            ++steps;
+        return steps;
+    };
+    EXPECT_EQ(stepsToPrepare(Make(R"("text": "defgh")")), 1 + 3 + 1)
+        << "laid out, five glyphs two at a time, then taken";
+
+    const std::string fields = R"("text": "abcab", "outline": 6)";
+    const std::vector<Quad> drawn = Draw(Make(fields));
+    Label& label = Make(fields);
+    EXPECT_EQ(stepsToPrepare(label), 1 + 1) << "the glyphs, outlines too, that drawing fetched";
+    const std::vector<Quad> prepared = Draw(label);
+    ASSERT_EQ(prepared.size(), drawn.size());
+    for (size_t i = 0; i < prepared.size(); ++i)
+        for (size_t corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(prepared[i][corner].position, drawn[i][corner].position);
+            EXPECT_EQ(prepared[i][corner].uv, drawn[i][corner].uv);
+        }
+}
+
 TEST_F(LabelTest, AListenerCanMeasureAndBendEachNewText) {
     Label& label = Make(R"("text": "a")");
     const float flatY = Draw(label).at(0)[0].position.y;
