@@ -222,7 +222,8 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
             100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0q50 22 100 0V0h-1000Z"/></g>
         <g id="house"><path fill="url(#across)" d="M-1500-100l300-300 300 300v400h-600Z"/></g>
         <g id="spots"><circle cx="500" r="40" fill="url(#across)"/><circle cx="800" r="40" fill="url(#across)"/>
-            <circle cx="1100" r="40" fill="url(#across)"/></g>)svg");
+            <circle cx="1100" r="40" fill="url(#across)"/></g>
+        <g id="hull"><ellipse cx="2200" rx="600" ry="240" fill="url(#across)"/></g>)svg");
     ASSERT_TRUE(Bake()) << _log;
 
     struct Case {
@@ -230,17 +231,24 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
         /// Of the opaque texels, how many at least are drawn without blending.
         float solidShare;
         size_t mostPieces, mostSolidPieces;
-        /// Of the sprite, how much at least its blended pieces hide.
-        float hiddenShare;
+        /// Of the sprite, how much at least its blended pieces hide, and it hides across them.
+        float hiddenShare, insideShare;
     };
     // A band under waves was drawn whole and blended; a roof's solid inside takes a few rectangles more
-    // than the house's; small spots keep none, which would cost more quads than they save.
-    const Case cases[] = {{"water", 0.6f, 2, 1, 0}, {"house", 0.65f, 30, 4, 0.1f}, {"spots", 0, 6, 0, 0}};
+    // than the house's; small spots keep none, which would cost more quads than they save. Round, a hull's
+    // runs of blended cells are thin, but across them it hides most of itself.
+    const Case cases[] = {{"water", 0.6f, 2, 1, 0, 0.75f},
+                          {"house", 0.65f, 30, 4, 0.15f, 0.6f},
+                          {"spots", 0, 6, 0, 0, 0},
+                          {"hull", 0.5f, 36, 6, 0.15f, 0.5f}};
     for (const PictureSet set : EnumValues<PictureSet>()) {
         _library.UseSet(set);
-        for (const auto& [part, solidShare, mostPieces, mostSolidPieces, hiddenShare] : cases) {
+        for (const auto& [part, solidShare, mostPieces, mostSolidPieces, hiddenShare, insideShare] : cases) {
             SCOPED_TRACE(part);
             const Sprite sprite = _library.GetSprite("Harbour/" + part);
+            _library.UseSet(PictureSet::x1);
+            const float singleScale = _library.GetSprite("Harbour/" + part).atlasScale;
+            _library.UseSet(set);
             ASSERT_TRUE(sprite.pieces);
             // The pieces drawn at one size or the other: those for each stand in for each other.
             for (const PieceSizes size : {PieceSizes::Smaller, PieceSizes::NoSmaller}) {
@@ -284,25 +292,52 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
                         }
                     }
                 EXPECT_GE(static_cast<float>(drawnSolid), solidShare * static_cast<float>(opaque));
-                // A blended piece hides what lies under it only where it reads solid texels for a texel
-                // round.
+                // A blended piece, or the whole sprite across its pieces, hides what lies under it only where
+                // all that it reads is solid, at each size at which it is drawn: smaller than its texels, a
+                // smaller level whose texels reach five of the single set's; no smaller, its largest level,
+                // which reaches two.
+                const float coarse = 1 / (PixelsPerUnit * singleScale);
+                const auto expectSolid = [&](const std::vector<Rect>& hiding, float reach) {
+                    float hidden = 0;
+                    for (const Rect& hides : hiding) {
+                        for (const Rect& other : hiding) {
+                            const Vec2 low = glm::max(hides.min, other.min),
+                                       high = glm::min(hides.max, other.max);
+                            EXPECT_TRUE(&hides == &other || low.x >= high.x || low.y >= high.y);
+                        }
+                        hidden += hides.Width() * hides.Height();
+                        // Each texel that lies within the reach, those beyond the edge being the edge's.
+                        const Vec2 low = (hides.min - reach * coarse - sprite.rect.min) / texel;
+                        const Vec2 high = (hides.max + reach * coarse - sprite.rect.min) / texel;
+                        const glm::ivec2 texels(glm::round(sprite.rect.Size() / texel));
+                        for (int x = std::max(0, static_cast<int>(std::ceil(low.x - 0.25f)));
+                             x < std::min(texels.x, static_cast<int>(std::floor(high.x + 0.25f))); ++x)
+                            for (int y = std::max(0, static_cast<int>(std::ceil(low.y - 0.25f)));
+                                 y < std::min(texels.y, static_cast<int>(std::floor(high.y + 0.25f))); ++y) {
+                                EXPECT_EQ(PixelOf(sprite, sprite.rect.min + (Vec2(x, y) + 0.5f) * texel)[3],
+                                          255)
+                                    << x << ", " << y;
+                                if (HasFailure())
+                                    return hidden;
+                            }
+                    }
+                    return hidden;
+                };
                 float hidden = 0;
                 for (const SpritePiece& piece : pieces) {
-                    if (!piece.hides)
-                        continue;
-                    const Rect& hides = *piece.hides;
-                    EXPECT_FALSE(piece.solid);
-                    EXPECT_TRUE(piece.rect.Contains(hides.min) && piece.rect.Contains(hides.max));
-                    hidden += hides.Width() * hides.Height();
-                    for (float x = hides.min.x - texel / 2; x < hides.max.x + texel; x += texel)
-                        for (float y = hides.min.y - texel / 2; y < hides.max.y + texel; y += texel) {
-                            ASSERT_EQ(PixelOf(sprite, glm::clamp(Vec2(x, y), sprite.rect.min + texel / 2,
-                                                                 sprite.rect.max - texel / 2))[3],
-                                      255)
-                                << x << ", " << y;
-                        }
+                    if (!piece.hides.empty()) {
+                        EXPECT_FALSE(piece.solid);
+                    }
+                    for (const Rect& hides : piece.hides) {
+                        EXPECT_TRUE(piece.rect.Contains(hides.min) && piece.rect.Contains(hides.max));
+                    }
+                    hidden += expectSolid(piece.hides, piece.sizes == PieceSizes::NoSmaller ? 2 : 5);
                 }
-                EXPECT_GE(hidden, hiddenShare * sprite.rect.Width() * sprite.rect.Height());
+                const float area = sprite.rect.Width() * sprite.rect.Height();
+                EXPECT_GE(hidden, hiddenShare * area);
+                const float inside = sprite.hides ? expectSolid(*sprite.hides, 5) : 0;
+                EXPECT_GE(inside, insideShare * area);
+                EXPECT_LE(inside, area);
             }
         }
     }
@@ -339,7 +374,7 @@ TEST_F(BakerTest, ASolidPictureDrawsItsLargeRectanglesOfOneColourWithoutTheTextu
         float covered = 0, flat = 0;
         for (const SpritePiece& piece : *road.pieces) {
             EXPECT_TRUE(piece.solid);
-            EXPECT_TRUE(piece.outline.empty() && !piece.hides && piece.sizes == PieceSizes::All);
+            EXPECT_TRUE(piece.outline.empty() && piece.hides.empty() && piece.sizes == PieceSizes::All);
             covered += piece.rect.Width() * piece.rect.Height();
             if (piece.color == tarmac)
                 flat += piece.rect.Width() * piece.rect.Height();

@@ -52,6 +52,9 @@ constexpr long FlatAreaPerQuad = SolidAreaPerQuad;
 /// Of a blended piece's solid inside, noted as hiding what lies under it. It costs no quad of its own, but
 /// each quad that it cuts takes up to three more.
 constexpr int SmallestHiding = 4;
+/// Of a solid inside noted for the whole part, in cells' area: a quad that it cuts is cut only where it hides
+/// half a percent of the view or more, as few smaller ones would.
+constexpr int SmallestHidingInside = 64;
 
 struct CutPicture {
     const Drawing* drawing = nullptr;
@@ -153,8 +156,18 @@ bool HasSolidMiddle(const Drawing& drawing, const Drawing::Part& part, const Cut
     return true;
 }
 
-/// The pieces' boxes in the picture's pixels, by whether they are solid.
-Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout) {
+/// Rounded inwards, to hide nothing that it might not.
+Box HidingInPicture(const Box& box, const Cutout& cutout) {
+    const int zoom = cutout.image.width / cutout.bounds.Width();
+    return {cutout.bounds.left + (box.left + zoom - 1) / zoom,
+            cutout.bounds.top + (box.top + zoom - 1) / zoom, cutout.bounds.left + box.right / zoom,
+            cutout.bounds.top + box.bottom / zoom};
+}
+
+/// The pieces' boxes in the picture's pixels, by whether they are solid. A piece notes no hiding rectangle
+/// that one of the whole part's `insides` holds.
+Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cutout& cutout,
+                    const std::vector<Box>& insides) {
     const int zoom = cutout.image.width / cutout.bounds.Width();
     const CutSizes sizes = SizesFor(drawing, part, cutout);
     Json pieces{{"blended", Json::array()}, {"solid", Json::array()}, {"flat", Json::array()}};
@@ -181,9 +194,16 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     for (const Piece& piece : cut) {
         const Box box = piece.box;
         Json entry = inPicture(box);
-        if (piece.hides)
-            for (Json& edge : inPicture(*piece.hides))
-                entry.push_back(std::move(edge));
+        bool hides = false;
+        for (const Box& hiding : piece.hides)
+            if (const Box inside = HidingInPicture(hiding, cutout);
+                !inside.IsEmpty() && std::ranges::none_of(insides, [&](const Box& whole) {
+                    return whole.United(hiding) == whole;
+                })) {
+                for (const int edge : {inside.left, inside.top, inside.right, inside.bottom})
+                    entry.push_back(edge);
+                hides = true;
+            }
         for (const auto& color : {piece.color, piece.bottomColor})
             if (color)
                 for (const uint8_t channel : *color)
@@ -200,7 +220,7 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
         }
         listFor(piece.sizes)[piece.color   ? "flat"
                              : piece.solid ? "solid"
-                             : piece.hides ? "hiding"
+                             : hides       ? "hiding"
                                            : "blended"]
             .push_back(std::move(entry));
     }
@@ -219,7 +239,20 @@ Json DescribePart(const Drawing& drawing, const Drawing::Part& part, const Cutou
     entry["bounds"] = {bounds.left, bounds.top, bounds.right, bounds.bottom};
     if (IsOpaque(cutout.image))
         entry["opaque"] = true;
-    if (Json pieces = DescribePieces(drawing, part, cutout);
+    // Where what it reads is solid throughout, a blended part hides what lies under it, across its pieces.
+    std::vector<Box> insides;
+    if (!IsOpaque(cutout.image) && CutIntoBands(cutout.image).empty()) {
+        const CutSizes sizes = SizesFor(drawing, part, cutout);
+        insides = HidingInsides(cutout.image, sizes.reach,
+                                static_cast<long>(SmallestHidingInside) * sizes.cell * sizes.cell);
+        Json& hides = entry["hides"] = Json::array();
+        for (const Box& inside : insides)
+            if (const Box box = HidingInPicture(inside, cutout); !box.IsEmpty())
+                hides.push_back({box.left, box.top, box.right, box.bottom});
+        if (hides.empty())
+            entry.erase("hides");
+    }
+    if (Json pieces = DescribePieces(drawing, part, cutout, insides);
         !pieces["blended"].empty() || !pieces["flat"].empty() || pieces.contains("hiding") ||
         pieces.contains("noSmaller") || pieces.contains("smaller"))
         entry["pieces"] = std::move(pieces);

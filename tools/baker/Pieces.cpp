@@ -17,6 +17,12 @@ constexpr size_t MostOutlineCorners = 8;
 constexpr double LargestOutlinedShare = 0.75;
 /// Of the outlines that stand in for a group of cells: past so many, a few rectangles cost less.
 constexpr size_t MostOutlinesInAGroup = 16;
+/// Of the rectangles noted as hiding what lies under a blended piece: each that cuts a quad under it costs up
+/// to three more.
+constexpr size_t MostHidingRectangles = 3;
+/// Of those noted for a whole picture, which may span many of its pieces, as a roof's or a hull's inside
+/// does.
+constexpr size_t MostHidingInsides = 4;
 
 /// Exact for whole pixels, as floats are not.
 using Point = glm::dvec2;
@@ -343,6 +349,34 @@ void OutlineLoneGroups(std::vector<Fill>& fills, const std::vector<bool>& drawn,
     }
 }
 
+/// Within a box of the image, up to `most` rectangles in which it reads only solid texels, though the filter
+/// looks `reach` beyond each pixel: the largest first, then the largest of what is left, each of `least`
+/// pixels or more. To the pixel, for cells would leave out up to a cell along each edge.
+std::vector<Box> HidingRectangles(const Tally& holes, const Box& whole, const Box& box, int reach, long least,
+                                  size_t most) {
+    std::vector<bool> hides(static_cast<size_t>(box.Width()) * box.Height());
+    for (int y = 0; y < box.Height(); ++y)
+        for (int x = 0; x < box.Width(); ++x)
+            hides[static_cast<size_t>(y) * box.Width() + x] =
+                holes.In(
+                    Box{box.left + x, box.top + y, box.left + x + 1, box.top + y + 1}.Grown(reach).Within(
+                        whole)) == 0;
+    std::vector<Box> found;
+    while (found.size() < most) {
+        const Box inside = LargestOf(box.Width(), box.Height(), [&](int x, int y) {
+            return hides[static_cast<size_t>(y) * box.Width() + x];
+        });
+        if (static_cast<long>(inside.Width()) * inside.Height() < least)
+            break;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            std::fill_n(hides.begin() + static_cast<long>(y) * box.Width() + inside.left, inside.Width(),
+                        false);
+        found.push_back(
+            {box.left + inside.left, box.top + inside.top, box.left + inside.right, box.top + inside.bottom});
+    }
+    return found;
+}
+
 } // namespace
 
 std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
@@ -373,17 +407,6 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
                                             : holes.In(read) == 0                  ? Fill::Solid
                                             : ink.In(read) > 0                     ? Fill::Blended
                                                                                    : Fill::Clear;
-        }
-    // Solid for the texels that the filter reads round them, whatever else they are later taken for.
-    std::vector<bool> solidCells;
-    for (const Fill fill : fills)
-        solidCells.push_back(fill == Fill::Solid);
-    for (size_t i = 0; i < fills.size(); ++i)
-        if (fills[i] == Fill::Flat) {
-            const Box cellBox =
-                toPixels({static_cast<int>(i) % columns, static_cast<int>(i) / columns,
-                          static_cast<int>(i) % columns + 1, static_cast<int>(i) / columns + 1});
-            solidCells[i] = holes.In(cellBox.Grown(reach).Within(whole)) == 0;
         }
     const auto fillAt = [&](int column, int row) -> Fill& { return fills[row * columns + column]; };
     const auto fillCells = [&](const Box& cells, Fill fill) {
@@ -502,14 +525,10 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
             const Box box = toPixels(run);
             Piece& piece = pieces.emplace_back(
                 Piece{box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, kind});
-            if (piece.solid)
-                continue;
-            const Box inside = LargestOf(run.Width(), run.Height(), [&](int x, int y) {
-                return solidCells[static_cast<size_t>(run.top + y) * columns + run.left + x];
-            });
-            if (inside.Width() * inside.Height() >= sizes.smallestHiding)
-                piece.hides = toPixels({run.left + inside.left, run.top + inside.top, run.left + inside.right,
-                                        run.top + inside.bottom});
+            if (!piece.solid)
+                piece.hides = HidingRectangles(
+                    holes, whole, box, kind == PieceSizes::NoSmaller ? nearReach : reach,
+                    static_cast<long>(sizes.smallestHiding) * cell * cell, MostHidingRectangles);
         }
     }
 
@@ -517,6 +536,12 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         pieces.front().outline.empty())
         return {};
     return pieces;
+}
+
+std::vector<Box> HidingInsides(const Image& image, int reach, long least) {
+    const Tally holes(image, [&](int x, int y) { return PixelAt(image, x, y)[3] < 255; });
+    const Box whole{0, 0, image.width, image.height};
+    return HidingRectangles(holes, whole, whole, reach, least, MostHidingInsides);
 }
 
 namespace {

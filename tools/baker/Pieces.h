@@ -24,9 +24,9 @@ struct Piece {
     /// image's pixels. It holds every pixel of the piece that reads any texel that is not clear.
     std::vector<Vec2> outline;
     PieceSizes sizes = PieceSizes::All;
-    /// Of a blended piece: a rectangle within it in which it reads only solid texels, and so hides what lies
-    /// under it, though it is blended.
-    std::optional<Box> hides;
+    /// Of a blended piece: rectangles within it, apart, in which it reads only solid texels, and so hides
+    /// what lies under it, though it is blended.
+    std::vector<Box> hides;
 };
 
 /// How a part's pixels are cut, all in the image's pixels.
@@ -46,19 +46,23 @@ struct CutSizes {
     /// What a solid rectangle covers at least for each quad that it adds, its own and those that the rest is
     /// cut into round it.
     long solidAreaPerQuad = 0;
-    /// Of the solid inside of a blended piece that is noted as hiding what lies under it, in cells.
+    /// Of each solid inside of a blended piece that is noted as hiding what lies under it, in cells' area.
     int smallestHiding = 1;
 };
 
 /// Cuts a part's pixels into rectangles that leave out what reads nothing but clear texels, and that set
 /// apart what reads nothing but texels of one colour, in rectangles of at least `smallestFlat` cells, then
 /// what reads nothing but solid ones, in rectangles that hide enough for the quads that they add, and the
-/// rest in runs along the rows, each solid too where it reads nothing else, or else with the largest
-/// rectangle of it that hides what lies under it, where that is of `smallestHiding` cells or more. What
+/// rest in runs along the rows, each solid too where it reads nothing else, or else with the few largest
+/// rectangles of it that hide what lies under them, each of `smallestHiding` cells' area or more. What
 /// touches nothing else and is mostly clear within its cells, as a slanted streak is, gets outlines of a few
 /// corners that hug what it reads: closer ones for where the sprite is drawn no smaller than its texels,
 /// where those differ. Nothing when one piece would cover it all, as the whole sprite does.
 std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes);
+
+/// The few largest rectangles, apart, in which the image reads only solid texels, each of `least` pixels or
+/// more: drawn in any pieces, it hides what lies under them.
+std::vector<Box> HidingInsides(const Image& image, int reach, long least);
 
 /// For an image whose every row is of one colour, as a sky or a veil over it is: bands across it in which the
 /// colour goes evenly from the top to the bottom. Nothing for any other image.

@@ -209,7 +209,7 @@ void DrawList::SetClip(const std::optional<Rect>& clip) {
     _visible = clip ? Rect{glm::max(_view.min, clip->min), glm::min(_view.max, clip->max)} : _view;
 }
 
-void DrawList::Add(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides) {
+void DrawList::Add(const Quad& quad, const Paint& paint, std::span<const Rect> hides) {
     if (_opacity >= 1)
         return AddAsItIs(quad, paint, hides);
     Quad faded = quad;
@@ -219,7 +219,7 @@ void DrawList::Add(const Quad& quad, const Paint& paint, const std::optional<Rec
     AddAsItIs(faded, paint, hides);
 }
 
-void DrawList::AddAsItIs(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides) {
+void DrawList::AddAsItIs(const Quad& quad, const Paint& paint, std::span<const Rect> hides) {
     const auto& [a, b, c, d] = quad;
     const Rect bounds{glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
                       glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
@@ -242,11 +242,15 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint, const std::option
     }
     // A texture with no pixels, such as a video's before its first picture, hides nothing.
     const bool hidesAny = drawnSolid && (!paint.texture || paint.texture->HasPixels()) && IsUpright(quad);
-    if (const Rect hidden = solid   ? shown
-                            : hides ? Overlap(*hides, shown)
-                                    : Rect{};
-        hidesAny && !IsEmpty(hidden) && Area(hidden) >= Area(_view) * SmallestHiddenShare)
-        _covers.push_back({_quads.size(), hidden, _view});
+    const auto cover = [&](const Rect& hidden) {
+        if (!IsEmpty(hidden) && Area(hidden) >= Area(_view) * SmallestHiddenShare)
+            _covers.push_back({_quads.size(), hidden, _view});
+    };
+    if (hidesAny && solid)
+        cover(shown);
+    else if (hidesAny)
+        for (const Rect& hidden : hides)
+            cover(Overlap(hidden, shown));
     const size_t batch = BatchFor(paint, !solid || Area(shown) < Area(_view) * SmallestUnblendedShare, shown);
     ++_batches[batch].quadCount;
     _batchOfQuad.push_back(batch);
@@ -255,7 +259,7 @@ void DrawList::AddAsItIs(const Quad& quad, const Paint& paint, const std::option
 }
 
 void DrawList::Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color,
-                   const Paint& paint, const std::optional<Rect>& hides) {
+                   const Paint& paint, std::span<const Rect> hides) {
     const Vec2 corner = toWorld.Point(rect.min);
     const Vec2 across = toWorld.x * rect.Width();
     const Vec2 up = toWorld.y * rect.Height();
@@ -269,6 +273,16 @@ void DrawList::Add(const Rect& rect, const Rect& uv, const Affine& toWorld, Pack
 void DrawList::Add(const Sprite& sprite, const Affine& toWorld, PackedColor color) {
     if (sprite)
         Add(sprite.rect, sprite.uv, toWorld, color, {sprite.texture.get(), sprite.opaque});
+}
+
+void DrawList::Hide(std::span<const Rect> hidden, const Paint& paint, PackedColor color) {
+    if (paint.effect || color.a != Solid || _opacity < 1 || (paint.texture && !paint.texture->HasPixels()))
+        return;
+    // The quads that draw them are yet to come, so the next one's index stands for them all.
+    for (const Rect& rect : hidden)
+        if (const Rect shown = Overlap(rect, _visible);
+            !IsEmpty(shown) && Area(shown) >= Area(_view) * SmallestHiddenShare)
+            _covers.push_back({_quads.size(), shown, _view});
 }
 
 std::optional<size_t> DrawList::JoinableBatch(const Paint& paint, bool blended, const Rect& shown) const {

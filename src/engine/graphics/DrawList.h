@@ -73,12 +73,15 @@ public:
     const Rect& Visible() const { return _visible; }
 
     /// `hides`, in the world, is where a blended quad draws only solid texels, and so hides what lies under
-    /// it, when it is upright and drawn solid.
-    void Add(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides = std::nullopt);
+    /// it, when it is upright and drawn solid: rectangles apart.
+    void Add(const Quad& quad, const Paint& paint, std::span<const Rect> hides = {});
     /// `rect` is in the space that `toWorld` maps from; `uv` is as in a Sprite.
     void Add(const Rect& rect, const Rect& uv, const Affine& toWorld, PackedColor color, const Paint& paint,
-             const std::optional<Rect>& hides = std::nullopt);
+             std::span<const Rect> hides = {});
     void Add(const Sprite& sprite, const Affine& toWorld, PackedColor color);
+    /// What is added next, in this paint and colour, draws only solid texels within these upright rectangles
+    /// in the world, whatever quads draw them, and so hides what was added before there.
+    void Hide(std::span<const Rect> hidden, const Paint& paint, PackedColor color);
 
     /// Notes the texture of something that is out of sight for now. The list does so for all that it drops.
     void Expect(Texture* texture);
@@ -122,7 +125,7 @@ public:
     std::span<Texture* const> Unneeded() const { return _unneeded; }
 
 private:
-    void AddAsItIs(const Quad& quad, const Paint& paint, const std::optional<Rect>& hides);
+    void AddAsItIs(const Quad& quad, const Paint& paint, std::span<const Rect> hides);
     void ClearBatches();
     /// The index of the batch that the quad joins, which may be a new one.
     size_t BatchFor(const Paint& paint, bool blended, const Rect& shown);

@@ -40,9 +40,9 @@ struct SpritePiece {
     /// sprite's pivot. It holds all of the piece that is not clear.
     std::vector<Vec2> outline;
     PieceSizes sizes = PieceSizes::All;
-    /// Of a blended piece: a rectangle within `rect` in which it reads only solid texels, and so hides what
-    /// lies under it.
-    std::optional<Rect> hides;
+    /// Of a blended piece: rectangles within `rect`, apart, in which it reads only solid texels, and so hide
+    /// what lies under it.
+    std::vector<Rect> hides;
 };
 
 /// A piece of a texture with a size in the world. One without a texture shows nothing.
@@ -62,6 +62,9 @@ struct Sprite {
     bool solidMiddle = false;
     /// Where there are any, only these are drawn: together they cover all of the sprite that is not clear.
     std::shared_ptr<const std::vector<SpritePiece>> pieces;
+    /// Rectangles, apart and about its pivot, in which all that it reads is solid, whichever of its pieces
+    /// draw them: drawn upright and solid, it hides what lies under them.
+    std::shared_ptr<const std::vector<Rect>> hides;
     /// Its pixels in the atlas for each of the 100 to the unit that it was drawn with.
     float atlasScale = 1;
 

@@ -38,8 +38,9 @@ void AddSliced(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
             const Rect part{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
             // A panel's middle, stretched, hides what lies under it.
             const bool hides = x == 1 && y == 1 && sprite.solidMiddle;
+            const Rect hidden = toWorld.Bounds(part);
             list.Add(part, {{uv[x].x, uv[y + 1].y}, {uv[x + 1].x, uv[y].y}}, toWorld, color, paint,
-                     hides ? std::optional(toWorld.Bounds(part)) : std::nullopt);
+                     hides ? std::span(&hidden, 1) : std::span<const Rect>());
         }
 }
 
@@ -65,6 +66,9 @@ bool DrawnNoSmallerThanItsTexels(const DrawList& list, const Sprite& sprite, con
     const float least = std::abs(std::hypot(x.x + y.y, x.y - y.x) - std::hypot(x.x - y.y, x.y + y.x)) / 2;
     return least >= PixelsPerUnit * sprite.atlasScale;
 }
+
+/// Of the rectangles that a piece hides, those that are passed on.
+constexpr size_t MostHidden = 4;
 
 /// Each piece where the whole sprite would have put it. Neighbours' corners are worked out alike, so that
 /// they meet without a seam.
@@ -106,14 +110,38 @@ void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
             quad[0].color = quad[1].color = bottom;
             quad[2].color = quad[3].color = top;
             list.Add(quad, {});
-        } else if (piece.hides) {
-            const Vec2 low = place(piece.hides->min).position, high = place(piece.hides->max).position;
-            list.Add(quad, {paint.texture, piece.solid, paint.effect},
-                     Rect{glm::min(low, high), glm::max(low, high)});
+        } else if (!piece.hides.empty()) {
+            std::array<Rect, MostHidden> hidden;
+            const size_t count = std::min(piece.hides.size(), hidden.size());
+            for (size_t i = 0; i < count; ++i) {
+                const Vec2 low = place(piece.hides[i].min).position,
+                           high = place(piece.hides[i].max).position;
+                hidden[i] = {glm::min(low, high), glm::max(low, high)};
+            }
+            list.Add(quad, {paint.texture, piece.solid, paint.effect}, std::span(hidden.data(), count));
         } else {
             list.Add(quad, {paint.texture, piece.solid, paint.effect});
         }
     }
+}
+
+/// Where the sprite reads only solid texels, across its pieces, as drawn over `rect`: what it hides.
+void AddHidden(DrawList& list, const Sprite& sprite, const Rect& rect, const Affine& toWorld,
+               PackedColor color, const Paint& paint) {
+    // Turned, its rectangles are not upright.
+    if (toWorld.x.y != 0 || toWorld.y.x != 0)
+        return;
+    std::array<Rect, MostHidden> hidden;
+    const size_t count = std::min(sprite.hides->size(), hidden.size());
+    for (size_t i = 0; i < count; ++i) {
+        const Rect& inside = (*sprite.hides)[i];
+        const auto place = [&](Vec2 point) {
+            return toWorld.Point(rect.min + (point - sprite.rect.min) / sprite.rect.Size() * rect.Size());
+        };
+        const Vec2 low = place(inside.min), high = place(inside.max);
+        hidden[i] = {glm::min(low, high), glm::max(low, high)};
+    }
+    list.Hide(std::span(hidden.data(), count), paint, color);
 }
 
 Rect Grown(const Rect& rect, Vec2 share) {
@@ -168,6 +196,8 @@ void SpriteRenderer::DrawWith(DrawList& list, Color color, const Effect* effect)
     if (list.OutOfSight(paint.texture, toWorld.Bounds(rect)))
         return;
 
+    if (_sprite.hides && !sliced && !outlined)
+        AddHidden(list, _sprite, rect, toWorld, packed, paint);
     if (sliced) {
         AddSliced(list, _sprite, rect, toWorld, packed, paint);
     } else if (outlined) {

@@ -47,6 +47,14 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
 
     const auto [left, top, right, bottom] = Numbers<4>(entry.at("bounds"));
     part.rect = Rect{ToUnits(left - pivotX, bottom - pivotY), ToUnits(right - pivotX, top - pivotY)};
+    if (entry.contains("hides")) {
+        std::vector<Rect> hides;
+        for (const Json& box : entry.at("hides")) {
+            const auto [l, t, r, b] = Numbers<4>(box);
+            hides.push_back({ToUnits(l - pivotX, b - pivotY), ToUnits(r - pivotX, t - pivotY)});
+        }
+        part.hides = std::make_shared<const std::vector<Rect>>(std::move(hides));
+    }
     for (const PictureSet set : {PictureSet::x1, PictureSet::x2}) {
         const std::string key(NameOf(set));
         part.frames[static_cast<size_t>(set)] = ParseFrame(entry.at(key), pages.at(key), right - left);
@@ -84,8 +92,11 @@ Picture::Part ParsePart(const Json& entry, const Json& pages) {
             for (const Json& box : kinds.value("hiding", Json::array())) {
                 SpritePiece& piece = add(box, false);
                 piece.sizes = sizes;
-                const float l = box.at(4), t = box.at(5), r = box.at(6), b = box.at(7);
-                piece.hides = Rect{ToUnits(l - pivotX, b - pivotY), ToUnits(r - pivotX, t - pivotY)};
+                for (size_t edges = 4; edges + 3 < box.size(); edges += 4) {
+                    const float l = box.at(edges), t = box.at(edges + 1), r = box.at(edges + 2),
+                                b = box.at(edges + 3);
+                    piece.hides.push_back({ToUnits(l - pivotX, b - pivotY), ToUnits(r - pivotX, t - pivotY)});
+                }
             }
         };
         addFrom(kinds, PieceSizes::All);

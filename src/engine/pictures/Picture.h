@@ -45,6 +45,7 @@ struct Picture {
         bool opaque = false;
         bool solidMiddle = false;
         std::shared_ptr<const std::vector<SpritePiece>> pieces;
+        std::shared_ptr<const std::vector<Rect>> hides;
         std::array<Frame, SetCount> frames;
     };
 
@@ -53,15 +54,17 @@ struct Picture {
     ///     { "pages": { "x1": [{ "file": path, "size": [w, h] }], "x2": [...] },
     ///       "parts": [{ "id", "parent", "pivot": [x, y], "z", "hidden", "bounds": [l, t, r, b],
     ///                   "opaque", "slice": [l, t, r, b], "solidMiddle", "x1": [page, x, y, w, h], "x2":
-    ///                   [...], "pieces": { "blended": [[l, t, r, b], ...], "solid": [...],
+    ///                   [...], "hides": [[l, t, r, b], ...],
+    ///                   "pieces": { "blended": [[l, t, r, b], ...], "solid": [...],
     ///                               "flat": [[l, t, r, b, red, green, blue, alpha], ...],
-    ///                               "hiding": [[l, t, r, b, l, t, r, b], ...],
+    ///                               "hiding": [[l, t, r, b, l, t, r, b, ...], ...],
     ///                               "noSmaller": { "blended", "solid", "hiding" },
     ///                               "smaller": { "blended", "solid", "hiding" } } }] }
     ///
     /// A flat piece may give a second colour, for its bottom edge. A blended one may go on with the corners
     /// of a convex outline within its box, x and y in turn, which is all of it that is drawn. A hiding one is
-    /// blended, and reads only solid texels within the second box. Those under
+    /// blended, and reads only solid texels within each box after its own; the part, within each of "hides",
+    /// whichever pieces draw there. Those under
     /// "noSmaller" are drawn only where the sprite is drawn no smaller than its texels, and those under
     /// "smaller" only elsewhere.
     ///

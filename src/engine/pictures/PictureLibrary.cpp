@@ -83,6 +83,7 @@ Sprite PictureLibrary::SpriteOf(Entry entry, PictureSet set) {
             .opaque = part.opaque,
             .solidMiddle = part.solidMiddle,
             .pieces = part.pieces,
+            .hides = part.hides,
             .atlasScale = frame.atlasScale};
 }
 

@@ -251,41 +251,97 @@ TEST_F(RenderSystemTest, SlicedSpritesKeepTheirBordersWhileThereIsRoom) {
 TEST_F(RenderSystemTest, ABlendedPieceOrAPanelsMiddleHidesWhatLiesUnderItWhereItReadsOnlySolidTexels) {
     const auto solid = std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
     const auto ring = std::make_shared<const std::vector<SpritePiece>>(
-        std::vector<SpritePiece>{{.rect = {{-3, -3}, {3, 3}}, .hides = Rect{{-2, -2}, {2, 2}}}});
+        std::vector<SpritePiece>{{.rect = {{-3, -3}, {3, 3}}, .hides = {Rect{{-2, -2}, {2, 2}}}}});
+    // Two apart, as round a solid post in the middle: the backdrop is cut round one, then what is left of it
+    // round the other.
+    const auto twoHiding = std::make_shared<const std::vector<SpritePiece>>(std::vector<SpritePiece>{
+        {.rect = {{-3, -3}, {3, 3}},
+         .hides = {Rect{{-2.5f, -2.5f}, {-0.5f, 2.5f}}, Rect{{0.5f, -2.5f}, {2.5f, 2.5f}}}}});
+    // What a picture hides across its pieces: none of them is cut for it.
+    const auto halves = std::make_shared<const std::vector<SpritePiece>>(
+        std::vector<SpritePiece>{{.rect = {{-3, -3}, {0, 3}}}, {.rect = {{0, -3}, {3, 3}}}});
+    const auto inside = std::make_shared<const std::vector<Rect>>(std::vector{Rect{{-2, -2}, {2, 2}}});
     struct Case {
         const char* name;
         Sprite sprite;
         Vec2 size;
         float rotation, alpha;
-        /// The backdrop's, then the sprite's.
-        size_t quads;
+        /// What is drawn of the backdrop, in quads and in area.
+        size_t backdropQuads;
+        float backdropArea;
     };
+    constexpr float Backdrop = 12 * 8;
     const Case cases[] = {
-        {"a piece", {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = ring}, {6, 6}, 0, 1, 4 + 1},
-        {"a piece turned",
+        {"a piece",
          {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = ring},
+         {6, 6},
+         0,
+         1,
+         4,
+         Backdrop - 16},
+        {"a piece with two hiding rectangles",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = twoHiding},
+         {6, 6},
+         0,
+         1,
+         5,
+         Backdrop - 20},
+        {"a picture across its pieces",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = halves, .hides = inside},
+         {6, 6},
+         0,
+         1,
+         4,
+         Backdrop - 16},
+        {"a picture stretched, in one piece",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .hides = inside},
+         {12, 6},
+         0,
+         1,
+         4,
+         Backdrop - 32},
+        {"a picture turned",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = halves, .hides = inside},
          {6, 6},
          10,
          1,
-         1 + 1},
+         1,
+         Backdrop},
+        {"a picture faded",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .hides = inside},
+         {6, 6},
+         0,
+         0.9f,
+         1,
+         Backdrop},
+        {"a piece turned",
+         {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = twoHiding},
+         {6, 6},
+         10,
+         1,
+         1,
+         Backdrop},
         {"a piece faded",
          {.texture = solid, .rect = {{-3, -3}, {3, 3}}, .pieces = ring},
          {6, 6},
          0,
          0.9f,
-         1 + 1},
+         1,
+         Backdrop},
         {"a panel",
          {.texture = solid, .rect = {{-2, -2}, {2, 2}}, .slice = {1, 1, 1, 1}, .solidMiddle = true},
          {8, 6},
          0,
          1,
-         4 + 9},
+         4,
+         Backdrop - 24},
         {"a panel whose middle is not solid",
          {.texture = solid, .rect = {{-2, -2}, {2, 2}}, .slice = {1, 1, 1, 1}},
          {8, 6},
          0,
          1,
-         1 + 9},
+         1,
+         Backdrop},
     };
     for (const Case& drawn : cases) {
         SCOPED_TRACE(drawn.name);
@@ -294,18 +350,18 @@ TEST_F(RenderSystemTest, ABlendedPieceOrAPanelsMiddleHidesWhatLiesUnderItWhereIt
         sprite.SetSize(drawn.size);
         sprite.SetAlpha(drawn.alpha);
         sprite.GetTransform().SetLocalRotation(drawn.rotation);
-        EXPECT_EQ(Frame().Quads().size(), drawn.quads);
-        // What is left of the backdrop meets the middle exactly.
-        if (drawn.quads > 1 + (drawn.sprite.pieces ? 1 : 9)) {
-            const Rect middle = drawn.sprite.pieces ? Rect{{-2, -2}, {2, 2}} : Rect{{-3, -2}, {3, 2}};
-            float left = 0;
-            for (size_t i = 0; i < 4; ++i) {
-                const Quad& piece = Frame().Quads()[i];
-                left += std::abs((piece[2].position.x - piece[0].position.x) *
-                                 (piece[2].position.y - piece[0].position.y));
-            }
-            EXPECT_NEAR(left, 12 * 8 - middle.Width() * middle.Height(), 0.001f);
+        const size_t spriteQuads = drawn.sprite.pieces               ? drawn.sprite.pieces->size()
+                                   : drawn.sprite.slice != Borders{} ? 9
+                                                                     : 1;
+        ASSERT_EQ(Frame().Quads().size(), drawn.backdropQuads + spriteQuads);
+        // What is left of the backdrop meets what is hidden exactly.
+        float left = 0;
+        for (size_t i = 0; i < drawn.backdropQuads; ++i) {
+            const Quad& piece = Frame().Quads()[i];
+            left += std::abs((piece[2].position.x - piece[0].position.x) *
+                             (piece[2].position.y - piece[0].position.y));
         }
+        EXPECT_NEAR(left, drawn.backdropArea, 0.001f);
         backdrop.SetActive(false);
         sprite.GetObject().SetActive(false);
     }
