@@ -122,6 +122,7 @@ CutSizes SizesFor(const Drawing& drawing, const Drawing::Part& part, const Cutou
     return {.reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1))),
             .nearReach = static_cast<int>(std::ceil(texel * zoom * NearReachTexels)),
             .cell = zoom * static_cast<int>(std::ceil(texel * PieceCell)),
+            .grain = zoom,
             .smallestFlat = SmallestFlatPiece,
             .solidAreaPerQuad = SolidAreaPerQuad * zoom * zoom,
             .smallestHiding = SmallestHiding};

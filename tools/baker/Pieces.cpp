@@ -115,6 +115,30 @@ std::vector<Box> Runs(int columns, int rows, Shows shows) {
     return ended;
 }
 
+/// The box less its edges' rows and columns of pixels that read only clear texels, the filter reaching so
+/// far, its sides kept to multiples of the grain.
+Box Trimmed(const Box& box, const Tally& ink, int within, int grain, const Box& whole) {
+    const auto reads = [&](const Box& pixels) { return ink.In(pixels.Grown(within).Within(whole)) > 0; };
+    Box trimmed = box;
+    while (trimmed.top < trimmed.bottom &&
+           !reads({trimmed.left, trimmed.top, trimmed.right, trimmed.top + 1}))
+        ++trimmed.top;
+    while (trimmed.top < trimmed.bottom &&
+           !reads({trimmed.left, trimmed.bottom - 1, trimmed.right, trimmed.bottom}))
+        --trimmed.bottom;
+    while (trimmed.left < trimmed.right &&
+           !reads({trimmed.left, trimmed.top, trimmed.left + 1, trimmed.bottom}))
+        ++trimmed.left;
+    while (trimmed.left < trimmed.right &&
+           !reads({trimmed.right - 1, trimmed.top, trimmed.right, trimmed.bottom}))
+        --trimmed.right;
+    if (trimmed.IsEmpty())
+        return box;
+    const auto down = [&](int at) { return at / grain * grain; };
+    const auto up = [&](int at) { return (at + grain - 1) / grain * grain; };
+    return Box{down(trimmed.left), down(trimmed.top), up(trimmed.right), up(trimmed.bottom)}.Within(box);
+}
+
 double Cross(Point a, Point b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -452,44 +476,25 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         runs = runsLeft;
         pieces.push_back({pixels, true});
     }
-    // Outlined for each way of reading: the pieces that come out the same serve both.
     std::vector<Fill> nearFills = fills;
+    // Outlined for each way of reading, then the rest in runs for each: the pieces that come out the same
+    // serve both.
     const auto readsWithin = [&](int within) {
         return [&, within](int x, int y) {
             return ink.In(Box{x, y, x + 1, y + 1}.Grown(within).Within(whole)) > 0;
         };
     };
-    std::vector<Piece> outlined, outlinedNear;
-    OutlineLoneGroups(fills, drawn, columns, cell, toPixels, readsWithin(reach), outlined);
-    OutlineLoneGroups(nearFills, drawn, columns, cell, toPixels, readsWithin(nearReach), outlinedNear);
-    for (Piece& piece : outlined) {
-        const auto same = std::ranges::find_if(outlinedNear, [&](const Piece& other) {
-            return other.box == piece.box && other.outline == piece.outline;
-        });
-        if (same != outlinedNear.end())
-            outlinedNear.erase(same);
-        else
-            piece.sizes = PieceSizes::Smaller;
-        pieces.push_back(std::move(piece));
-    }
-    for (Piece& piece : outlinedNear) {
-        piece.sizes = PieceSizes::NoSmaller;
-        pieces.push_back(std::move(piece));
-    }
-    // The rest in runs, each solid too where it reads nothing else: those left by both ways of outlining,
-    // then those left by one alone.
-    for (const PieceSizes kind : {PieceSizes::All, PieceSizes::Smaller, PieceSizes::NoSmaller}) {
-        const auto left = [&](int column, int row) {
-            const size_t at = static_cast<size_t>(row) * columns + column;
-            const bool far = fills[at] != Fill::Clear, near = nearFills[at] != Fill::Clear;
-            return kind == PieceSizes::All       ? far && near
-                   : kind == PieceSizes::Smaller ? far && !near
-                                                 : near && !far;
-        };
-        for (const Box& run : Runs(columns, rows, left)) {
-            const Box box = toPixels(run);
-            Piece& piece = pieces.emplace_back(
-                Piece{box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, kind});
+    const auto cut = [&](std::vector<Fill>& left, const std::vector<bool>& drawnCells, int within) {
+        std::vector<Piece> cut;
+        OutlineLoneGroups(left, drawnCells, columns, cell, toPixels, readsWithin(within), cut);
+        // Each solid too where it reads nothing else.
+        for (const Box& run : Runs(columns, rows, [&](int column, int row) {
+                 return left[static_cast<size_t>(row) * columns + column] != Fill::Clear;
+             })) {
+            // Cells are coarse where a part is drawn magnified: what lies between the edge of what is read
+            // and the edge of the cells costs a quad nothing to leave out.
+            const Box box = Trimmed(toPixels(run), ink, within, sizes.grain, whole);
+            Piece& piece = cut.emplace_back(Piece{box, holes.In(box.Grown(within).Within(whole)) == 0});
             if (piece.solid)
                 continue;
             const Box inside = LargestOf(run.Width(), run.Height(), [&](int x, int y) {
@@ -499,6 +504,23 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
                 piece.hides = toPixels({run.left + inside.left, run.top + inside.top, run.left + inside.right,
                                         run.top + inside.bottom});
         }
+        return cut;
+    };
+    std::vector<Piece> far = cut(fills, drawn, reach), near = cut(nearFills, drawn, nearReach);
+    for (Piece& piece : far) {
+        const auto same = std::ranges::find_if(near, [&](const Piece& other) {
+            return other.box == piece.box && other.outline == piece.outline && other.solid == piece.solid &&
+                   other.hides == piece.hides;
+        });
+        if (same != near.end())
+            near.erase(same);
+        else
+            piece.sizes = PieceSizes::Smaller;
+        pieces.push_back(std::move(piece));
+    }
+    for (Piece& piece : near) {
+        piece.sizes = PieceSizes::NoSmaller;
+        pieces.push_back(std::move(piece));
     }
 
     if (pieces.size() == 1 && pieces.front().box == whole && !pieces.front().solid &&

@@ -37,6 +37,8 @@ struct CutSizes {
     int nearReach = 0;
     /// The side of the squares that the pieces are made of.
     int cell = 1;
+    /// The pixels of the image in one of the picture's, to which the pieces' edges keep.
+    int grain = 1;
     /// Of a rectangle of one colour, in cells.
     int smallestFlat = 1;
     /// What a solid rectangle covers at least for each quad that it adds, its own and those that the rest is
