@@ -167,8 +167,19 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     // into strips, as where a road's tarmac is of one colour, it no longer covers the renderer's tiles
     // whole, and what lies under it is drawn in full.
     std::vector<Piece> cut = CutIntoBands(cutout.image);
-    if (cut.empty() && !IsOpaque(cutout.image))
-        cut = CutIntoPieces(cutout.image, sizes);
+    if (cut.empty() && !IsOpaque(cutout.image)) {
+        // The pieces serve every set and the small version alike.
+        CutSizes exactly = sizes;
+        for (const float edition : {1.0f, drawing.SmallDensity().value_or(1)})
+            for (const PictureSet& set : PictureSets) {
+                const Extent size = ScaledSize(cutout.bounds, part.density * edition * set.density);
+                if (std::ranges::none_of(exactly.texels, [&](const Image& texels) {
+                        return texels.width == size.width && texels.height == size.height;
+                    }))
+                    exactly.texels.push_back(Shrink(cutout.image, size.width, size.height));
+            }
+        cut = CutIntoPieces(cutout.image, exactly);
+    }
     const auto inPicture = [&](const Box& box) {
         return Json{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
                     cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom};

@@ -115,6 +115,37 @@ std::vector<Box> Runs(int columns, int rows, Shows shows) {
     return ended;
 }
 
+/// Whether each pixel of the image, drawn from the texels at any of their sizes no smaller than they are,
+/// reads a texel for which `counts(alpha)` is true. A point of the image reads the texels whose middles lie
+/// within one of where it falls among them, and beyond the edge the page repeats the edge's texels.
+template <class Counts>
+std::vector<uint8_t> ReadFromTexels(const Image& image, const std::vector<Image>& sizes, Counts counts) {
+    // Beyond what a point's place among the texels may be rounded by.
+    constexpr double Slack = 0.01;
+    std::vector<uint8_t> reads(static_cast<size_t>(image.width) * image.height);
+    for (const Image& texels : sizes) {
+        const Tally counted(texels, [&](int x, int y) { return counts(PixelAt(texels, x, y)[3]); });
+        // The texels that the points within each column, and each row, of the image's pixels read.
+        const auto spans = [&](int pixels, int count) {
+            std::vector<std::pair<int, int>> spans;
+            const double step = static_cast<double>(count) / pixels;
+            for (int at = 0; at < pixels; ++at)
+                spans.emplace_back(
+                    std::clamp(static_cast<int>(std::floor(at * step - 0.5 - Slack)), 0, count - 1),
+                    std::clamp(static_cast<int>(std::floor((at + 1) * step - 0.5 + Slack)) + 1, 0,
+                               count - 1));
+            return spans;
+        };
+        const auto columns = spans(image.width, texels.width), rows = spans(image.height, texels.height);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                reads[static_cast<size_t>(y) * image.width + x] |=
+                    counted.In({columns[x].first, rows[y].first, columns[x].second + 1, rows[y].second + 1}) >
+                    0;
+    }
+    return reads;
+}
+
 /// The box less its edges' rows and columns of pixels that read only clear texels, the filter reaching so
 /// far, its sides kept to multiples of the grain.
 Box Trimmed(const Box& box, const Tally& ink, int within, int grain, const Box& whole) {
@@ -479,22 +510,29 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
     std::vector<Fill> nearFills = fills;
     // Outlined for each way of reading, then the rest in runs for each: the pieces that come out the same
     // serve both.
-    const auto readsWithin = [&](int within) {
-        return [&, within](int x, int y) {
-            return ink.In(Box{x, y, x + 1, y + 1}.Grown(within).Within(whole)) > 0;
-        };
+    // Where the sprite is drawn no smaller than its texels, what it reads of them is known exactly.
+    const auto fromTexels = [&](auto counts) {
+        const std::vector<uint8_t> reads = ReadFromTexels(image, sizes.texels, counts);
+        return Tally(image, [&](int x, int y) { return reads[static_cast<size_t>(y) * image.width + x]; });
     };
-    const auto cut = [&](std::vector<Fill>& left, const std::vector<bool>& drawnCells, int within) {
+    const bool exact = !sizes.texels.empty();
+    const Tally nearInk = exact ? fromTexels([](uint8_t alpha) { return alpha > 0; }) : ink;
+    const Tally nearHoles = exact ? fromTexels([](uint8_t alpha) { return alpha < 255; }) : holes;
+    // What `ink` and `holes` count within so far of a pixel is what it reads.
+    const auto cut = [&](std::vector<Fill>& left, const Tally& inked, const Tally& holed, int within) {
+        const auto reads = [&](int x, int y) {
+            return inked.In(Box{x, y, x + 1, y + 1}.Grown(within).Within(whole)) > 0;
+        };
         std::vector<Piece> cut;
-        OutlineLoneGroups(left, drawnCells, columns, cell, toPixels, readsWithin(within), cut);
+        OutlineLoneGroups(left, drawn, columns, cell, toPixels, reads, cut);
         // Each solid too where it reads nothing else.
         for (const Box& run : Runs(columns, rows, [&](int column, int row) {
                  return left[static_cast<size_t>(row) * columns + column] != Fill::Clear;
              })) {
             // Cells are coarse where a part is drawn magnified: what lies between the edge of what is read
             // and the edge of the cells costs a quad nothing to leave out.
-            const Box box = Trimmed(toPixels(run), ink, within, sizes.grain, whole);
-            Piece& piece = cut.emplace_back(Piece{box, holes.In(box.Grown(within).Within(whole)) == 0});
+            const Box box = Trimmed(toPixels(run), inked, within, sizes.grain, whole);
+            Piece& piece = cut.emplace_back(Piece{box, holed.In(box.Grown(within).Within(whole)) == 0});
             if (piece.solid)
                 continue;
             const Box inside = LargestOf(run.Width(), run.Height(), [&](int x, int y) {
@@ -506,7 +544,8 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         }
         return cut;
     };
-    std::vector<Piece> far = cut(fills, drawn, reach), near = cut(nearFills, drawn, nearReach);
+    std::vector<Piece> far = cut(fills, ink, holes, reach);
+    std::vector<Piece> near = cut(nearFills, nearInk, nearHoles, exact ? 0 : nearReach);
     for (Piece& piece : far) {
         const auto same = std::ranges::find_if(near, [&](const Piece& other) {
             return other.box == piece.box && other.outline == piece.outline && other.solid == piece.solid &&

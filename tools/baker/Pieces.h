@@ -46,6 +46,9 @@ struct CutSizes {
     long solidAreaPerQuad = 0;
     /// Of the solid inside of a blended piece that is noted as hiding what lies under it, in cells.
     int smallestHiding = 1;
+    /// The image shrunk to each size that its texels take in a page: where there are any, what a sprite drawn
+    /// no smaller than its texels reads is found from them rather than from `nearReach`.
+    std::vector<Image> texels;
 };
 
 /// Cuts a part's pixels into rectangles that leave out what reads nothing but clear texels, and that set
