@@ -115,7 +115,7 @@ std::vector<Box> Runs(int columns, int rows, Shows shows) {
     return ended;
 }
 
-/// Whether each pixel of the image, drawn from the texels at any of their sizes no smaller than they are,
+/// Whether each pixel of the image, drawn from the largest level of the texels at any of their sizes,
 /// reads a texel for which `counts(alpha)` is true. A point of the image reads the texels whose middles lie
 /// within one of where it falls among them, and beyond the edge the page repeats the edge's texels.
 template <class Counts>
@@ -401,7 +401,7 @@ void OutlineLoneGroups(std::vector<Fill>& fills, const std::vector<bool>& drawn,
 } // namespace
 
 std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
-    const int reach = sizes.reach, nearReach = sizes.nearReach, cell = sizes.cell;
+    const int reach = sizes.reach, cell = sizes.cell;
     const Box whole{0, 0, image.width, image.height};
     const auto alpha = [&](int x, int y) { return PixelAt(image, x, y)[3]; };
     const Tally ink(image, [&](int x, int y) { return alpha(x, y) > 0; });
@@ -507,17 +507,16 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         runs = runsLeft;
         pieces.push_back({pixels, true});
     }
-    std::vector<Fill> nearFills = fills;
     // Outlined for each way of reading, then the rest in runs for each: the pieces that come out the same
-    // serve both.
-    // Where the sprite is drawn no smaller than its texels, what it reads of them is known exactly.
+    // serve both. Where the sprite is read from its largest level alone, what it reads is known exactly from
+    // the texels.
+    std::vector<Fill> nearFills = fills;
     const auto fromTexels = [&](auto counts) {
         const std::vector<uint8_t> reads = ReadFromTexels(image, sizes.texels, counts);
         return Tally(image, [&](int x, int y) { return reads[static_cast<size_t>(y) * image.width + x]; });
     };
-    const bool exact = !sizes.texels.empty();
-    const Tally nearInk = exact ? fromTexels([](uint8_t alpha) { return alpha > 0; }) : ink;
-    const Tally nearHoles = exact ? fromTexels([](uint8_t alpha) { return alpha < 255; }) : holes;
+    const Tally nearInk = fromTexels([](uint8_t alpha) { return alpha > 0; });
+    const Tally nearHoles = fromTexels([](uint8_t alpha) { return alpha < 255; });
     // What `ink` and `holes` count within so far of a pixel is what it reads.
     const auto cut = [&](std::vector<Fill>& left, const Tally& inked, const Tally& holed, int within) {
         const auto reads = [&](int x, int y) {
@@ -545,7 +544,7 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         return cut;
     };
     std::vector<Piece> far = cut(fills, ink, holes, reach);
-    std::vector<Piece> near = cut(nearFills, nearInk, nearHoles, exact ? 0 : nearReach);
+    std::vector<Piece> near = cut(nearFills, nearInk, nearHoles, 0);
     for (Piece& piece : far) {
         const auto same = std::ranges::find_if(near, [&](const Piece& other) {
             return other.box == piece.box && other.outline == piece.outline && other.solid == piece.solid &&

@@ -31,10 +31,8 @@ struct Piece {
 
 /// How a part's pixels are cut, all in the image's pixels.
 struct CutSizes {
-    /// How far from a pixel the texture filter may look, and how far where the sprite is drawn no smaller
-    /// than its texels.
+    /// How far from a pixel the texture filter may look where the sprite reads its smaller levels too.
     int reach = 0;
-    int nearReach = 0;
     /// The side of the squares that the pieces are made of.
     int cell = 1;
     /// The pixels of the image in one of the picture's, to which the pieces' edges keep.
@@ -46,8 +44,8 @@ struct CutSizes {
     long solidAreaPerQuad = 0;
     /// Of the solid inside of a blended piece that is noted as hiding what lies under it, in cells.
     int smallestHiding = 1;
-    /// The image shrunk to each size that its texels take in a page: where there are any, what a sprite drawn
-    /// no smaller than its texels reads is found from them rather than from `nearReach`.
+    /// The image shrunk to each size that its texels take in the pages, from which is found what a sprite
+    /// read from its largest level alone reads.
     std::vector<Image> texels;
 };
 
@@ -57,8 +55,9 @@ struct CutSizes {
 /// rest in runs along the rows, each solid too where it reads nothing else, or else with the largest
 /// rectangle of it that hides what lies under it, where that is of `smallestHiding` cells or more. What
 /// touches nothing else and is mostly clear within its cells, as a slanted streak is, gets outlines of a few
-/// corners that hug what it reads: closer ones for where the sprite is drawn no smaller than its texels,
-/// where those differ. Nothing when one piece would cover it all, as the whole sprite does.
+/// corners that hug what it reads. Each run is trimmed to the pixels that read anything. Where the sprite is
+/// read from its largest level alone, which reads less round each pixel, those that differ are cut again for
+/// then. Nothing when one piece would cover it all, as the whole sprite does.
 std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes);
 
 /// For an image whose every row is of one colour, as a sky or a veil over it is: bands across it in which the

@@ -62,7 +62,7 @@ struct Picture {
     /// A flat piece may give a second colour, for its bottom edge. A blended one may go on with the corners
     /// of a convex outline within its box, x and y in turn, which is all of it that is drawn. A hiding one is
     /// blended, and reads only solid texels within the second box. Those under
-    /// "noSmaller" are drawn only where the sprite is drawn no smaller than its texels, and those under
+    /// "noSmaller" are drawn only where the sprite is read from its largest level alone, and those under
     /// "smaller" only elsewhere.
     ///
     /// Throws a ContentError that names a malformed one.
