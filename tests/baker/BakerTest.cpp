@@ -167,51 +167,97 @@ TEST_F(BakerTest, TilesMeetWithoutSeamsAndRoundFormsKeepASoftEdge) {
 }
 
 TEST_F(BakerTest, PiecesLeaveOutTheClearCornersAndSetApartWhatIsSolid) {
-    Draw("Sun", R"svg(<circle r="400" fill="red"/><rect x="-50" y="-500" width="100" height="100" fill="blue"
-        fill-opacity="0.5"/>)svg");
+    // At a density whose cells span many of the picture's pixels, at full density, and at one whose image is
+    // drawn larger than the picture's pixels.
+    const char* const densities[] = {"0.25", "1", "2.5"};
+    for (const char* density : densities)
+        Draw(fmt::format("Sun{}", density),
+             fmt::format(R"svg(<g transform="scale({})"><circle r="400" fill="red"/><rect x="-50" y="-500"
+             width="100" height="100" fill="blue" fill-opacity="0.5"/></g>)svg",
+                         std::string_view(density) == "2.5" ? 0.3 : 1),
+             fmt::format("data-density='{}'", density));
     ASSERT_TRUE(Bake()) << _log;
 
-    for (const PictureSet set : EnumValues<PictureSet>()) {
-        _library.UseSet(set);
-        const Sprite sun = _library.GetSprite("Sun");
-        ASSERT_TRUE(sun.pieces);
-        const auto inPiece = [&](Vec2 point, bool solid) {
-            return std::ranges::any_of(*sun.pieces, [&](const SpritePiece& piece) {
-                return piece.solid == solid && piece.rect.Contains(point);
-            });
-        };
-        float drawn = 0, solid = 0;
-        for (const SpritePiece& piece : *sun.pieces) {
-            (piece.solid ? solid : drawn) += piece.rect.Width() * piece.rect.Height();
-            for (const SpritePiece& other : *sun.pieces) {
-                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
-                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
-                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
-            }
-        }
-        // Each texel that is not clear is drawn, and a solid piece reads nothing else for a texel around.
-        const float texel = 1 / (PixelsPerUnit * sun.atlasScale);
-        for (float x = sun.rect.min.x + texel / 2; x < sun.rect.max.x; x += texel)
-            for (float y = sun.rect.min.y + texel / 2; y < sun.rect.max.y; y += texel) {
-                const Vec2 point{x, y};
-                const Pixel pixel = PixelOf(sun, point);
-                if (pixel[3] > 0) {
-                    ASSERT_TRUE(inPiece(point, false) || inPiece(point, true)) << x << ", " << y;
-                }
-                for (const Vec2& step : {Vec2(texel, 0), Vec2(-texel, 0), Vec2(0, texel), Vec2(0, -texel)}) {
-                    if (inPiece(point + step, true)) {
-                        ASSERT_EQ(pixel, Red) << x << ", " << y;
+    for (const PictureSet set : EnumValues<PictureSet>())
+        for (const char* density : densities) {
+            SCOPED_TRACE(fmt::format("density {} at {}", density, set == PictureSet::x2 ? "x2" : "x1"));
+            _library.UseSet(set);
+            const Sprite sun = _library.GetSprite(fmt::format("Sun{}", density));
+            ASSERT_TRUE(sun.pieces);
+            const float texel = 1 / (PixelsPerUnit * sun.atlasScale);
+            const float whole = sun.rect.Width() * sun.rect.Height();
+            // Drawn smaller than its texels, a sprite reads its next level too, whose texels are twice as
+            // large; read from its largest level alone, only the texels next to each pixel.
+            std::map<PieceSizes, float> drawnArea;
+            for (const auto& [sizes, texelsRead] :
+                 {std::pair{PieceSizes::NoSmaller, 1}, std::pair{PieceSizes::Smaller, 3}}) {
+                SCOPED_TRACE(sizes == PieceSizes::NoSmaller ? "from its largest level" : "drawn smaller");
+                std::vector<const SpritePiece*> drawn;
+                for (const SpritePiece& piece : *sun.pieces)
+                    if (piece.sizes == PieceSizes::All || piece.sizes == sizes)
+                        drawn.push_back(&piece);
+                const auto inPiece = [&](Vec2 point, bool solid) {
+                    return std::ranges::any_of(drawn, [&](const SpritePiece* piece) {
+                        return piece->solid == solid && piece->rect.Contains(point);
+                    });
+                };
+                float solid = 0;
+                for (const SpritePiece* piece : drawn) {
+                    EXPECT_TRUE(piece->outline.empty());
+                    drawnArea[sizes] += piece->rect.Width() * piece->rect.Height();
+                    solid += piece->solid ? piece->rect.Width() * piece->rect.Height() : 0;
+                    for (const SpritePiece* other : drawn) {
+                        const Vec2 low = glm::max(piece->rect.min, other->rect.min);
+                        const Vec2 high = glm::min(piece->rect.max, other->rect.max);
+                        EXPECT_TRUE(piece == other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
                     }
                 }
+                // Every pixel that reads a texel that is not clear is drawn, and a solid piece reads nothing
+                // else for a texel around.
+                const int columns = static_cast<int>(std::ceil(sun.rect.Width() / texel));
+                const int rows = static_cast<int>(std::ceil(sun.rect.Height() / texel));
+                const auto middle = [&](int column, int row) {
+                    return sun.rect.min + (Vec2(column, row) + 0.5f) * texel;
+                };
+                std::vector<Pixel> pixels;
+                for (int row = 0; row < rows; ++row)
+                    for (int column = 0; column < columns; ++column)
+                        pixels.push_back(PixelOf(sun, middle(column, row)));
+                const auto inked = [&](int column, int row) {
+                    for (int y = std::max(0, row - texelsRead); y <= std::min(rows - 1, row + texelsRead);
+                         ++y)
+                        for (int x = std::max(0, column - texelsRead);
+                             x <= std::min(columns - 1, column + texelsRead); ++x)
+                            if (pixels[y * columns + x][3] > 0)
+                                return true;
+                    return false;
+                };
+                for (int row = 0; row < rows; ++row)
+                    for (int column = 0; column < columns; ++column) {
+                        const Vec2 point = middle(column, row);
+                        if (!sun.rect.Contains(point))
+                            continue;
+                        const bool solidHere = inPiece(point, true);
+                        if (inked(column, row)) {
+                            ASSERT_TRUE(solidHere || inPiece(point, false)) << point.x << ", " << point.y;
+                        }
+                        if (solidHere) {
+                            for (int y = std::max(0, row - 1); y <= std::min(rows - 1, row + 1); ++y)
+                                for (int x = std::max(0, column - 1); x <= std::min(columns - 1, column + 1);
+                                     ++x)
+                                    ASSERT_EQ(pixels[y * columns + x], Red) << point.x << ", " << point.y;
+                        }
+                    }
+                EXPECT_LT(drawnArea[sizes], 0.9f * whole) << "the corners of the circle";
+                EXPECT_GT(solid, 0.3f * whole);
             }
-        const auto flat = std::ranges::find_if(
-            *sun.pieces, [](const SpritePiece& piece) { return piece.color.has_value(); });
-        ASSERT_NE(flat, sun.pieces->end()) << "the middle of the circle needs no texture";
-        EXPECT_EQ(*flat->color, (std::array<uint8_t, 4>{255, 0, 0, 255}));
-        const float whole = sun.rect.Width() * sun.rect.Height();
-        EXPECT_LT(drawn + solid, 0.9f * whole) << "the corners of the circle";
-        EXPECT_GT(solid, 0.3f * whole);
-    }
+            EXPECT_LT(drawnArea[PieceSizes::NoSmaller], drawnArea[PieceSizes::Smaller])
+                << "read from its largest level alone, it needs no room for the smaller level's";
+            const auto flat = std::ranges::find_if(
+                *sun.pieces, [](const SpritePiece& piece) { return piece.color.has_value(); });
+            ASSERT_NE(flat, sun.pieces->end()) << "the middle of the circle needs no texture";
+            EXPECT_EQ(*flat->color, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+        }
 }
 
 TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
@@ -293,9 +339,9 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
                     }
                 EXPECT_GE(static_cast<float>(drawnSolid), solidShare * static_cast<float>(opaque));
                 // A blended piece, or the whole sprite across its pieces, hides what lies under it only where
-                // all that it reads is solid, at each size at which it is drawn: smaller than its texels, a
-                // smaller level whose texels reach five of the single set's; no smaller, its largest level,
-                // which reaches two.
+                // all that it reads is solid, at each size at which it is drawn: from a smaller level, whose
+                // texels reach five of the single set's; from its largest level alone, which the filter reads
+                // a texel round the point.
                 const float coarse = 1 / (PixelsPerUnit * singleScale);
                 const auto expectSolid = [&](const std::vector<Rect>& hiding, float reach) {
                     float hidden = 0;
@@ -331,7 +377,8 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
                     for (const Rect& hides : piece.hides) {
                         EXPECT_TRUE(piece.rect.Contains(hides.min) && piece.rect.Contains(hides.max));
                     }
-                    hidden += expectSolid(piece.hides, piece.sizes == PieceSizes::NoSmaller ? 2 : 5);
+                    hidden +=
+                        expectSolid(piece.hides, piece.sizes == PieceSizes::NoSmaller ? texel / coarse : 5);
                 }
                 const float area = sprite.rect.Width() * sprite.rect.Height();
                 EXPECT_GE(hidden, hiddenShare * area);

@@ -123,7 +123,7 @@ protected:
 };
 
 /// Drawn a frame at a time, the device draws again only what changed; that must show what a whole frame does.
-/// Within a clipped box the renderer may round a shade the other way.
+/// Within a clipped box the renderer may round a shade the other way, in each of two blended layers.
 void ExpectEachFrameAsAWholeOne(Driver& game, std::string_view scene) {
     SCOPED_TRACE(scene);
     for (int frame = 0; frame < 12; ++frame) {
@@ -137,7 +137,7 @@ void ExpectEachFrameAsAWholeOne(Driver& game, std::string_view scene) {
                     const size_t at = (static_cast<size_t>(y) * drawn.width + x) * 4 + channel;
                     if (const int change = std::abs(drawn.pixels[at] - whole.pixels[at])) {
                         ++differ;
-                        seen += change > 1;
+                        seen += change > 2;
                         largest = std::max(largest, change);
                         left = std::min(left, x), right = std::max(right, x);
                         top = std::min(top, y), bottom = std::max(bottom, y);

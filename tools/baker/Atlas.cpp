@@ -30,10 +30,6 @@ struct PictureSet {
 constexpr PictureSet PictureSets[] = {{"x1", 0.5f}, {"x2", 1}};
 /// The smallest level whose texels a piece keeps to exactly, read when a sprite is drawn at half its size.
 constexpr int SmallestLevelKept = 1;
-/// How far from a pixel, in texels of its largest level, a sprite drawn no smaller than them reads: the
-/// texels whose middles lie within one, each spanning half a texel about its middle, and half a texel more
-/// for the rounding of the sprite's size to whole texels.
-constexpr double NearReachTexels = 2;
 /// In the texels of the coarsest set: small enough to follow a form, large enough to need few pieces.
 constexpr int PieceCell = 8;
 /// In the picture's pixels, what a solid piece must cover for each quad that it adds: in the Docks this sets
@@ -126,8 +122,8 @@ CutSizes SizesFor(const Drawing& drawing, const Drawing::Part& part, const Cutou
     const int zoom = cutout.image.width / cutout.bounds.Width();
     // A texel of a smaller level spans as many of the largest, and the filter reaches a whole one beyond.
     return {.reach = static_cast<int>(std::ceil(texel * zoom * (2 * (1 << SmallestLevelKept) + 1))),
-            .nearReach = static_cast<int>(std::ceil(texel * zoom * NearReachTexels)),
             .cell = zoom * static_cast<int>(std::ceil(texel * PieceCell)),
+            .grain = zoom,
             .smallestFlat = SmallestFlatPiece,
             .flatAreaPerQuad = IsOpaque(cutout.image) ? FlatAreaPerQuad * zoom * zoom : 0,
             .solidAreaPerQuad = SolidAreaPerQuad * zoom * zoom,
@@ -185,8 +181,19 @@ Json DescribePieces(const Drawing& drawing, const Drawing::Part& part, const Cut
     std::vector<Piece> cut = CutIntoBands(cutout.image);
     if (cut.empty() && IsOpaque(cutout.image))
         cut = CutIntoBandsBeside(cutout.image, sizes);
-    if (cut.empty())
-        cut = CutIntoPieces(cutout.image, sizes);
+    if (cut.empty()) {
+        // The pieces serve every set and the small version alike.
+        CutSizes exactly = sizes;
+        for (const float edition : {1.0f, drawing.SmallDensity().value_or(1)})
+            for (const PictureSet& set : PictureSets) {
+                const Extent size = ScaledSize(cutout.bounds, part.density * edition * set.density);
+                if (std::ranges::none_of(exactly.texels, [&](const Image& texels) {
+                        return texels.width == size.width && texels.height == size.height;
+                    }))
+                    exactly.texels.push_back(Shrink(cutout.image, size.width, size.height));
+            }
+        cut = CutIntoPieces(cutout.image, exactly);
+    }
     const auto inPicture = [&](const Box& box) {
         return Json{cutout.bounds.left + box.left / zoom, cutout.bounds.top + box.top / zoom,
                     cutout.bounds.left + box.right / zoom, cutout.bounds.top + box.bottom / zoom};

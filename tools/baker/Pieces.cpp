@@ -121,6 +121,61 @@ std::vector<Box> Runs(int columns, int rows, Shows shows) {
     return ended;
 }
 
+/// Whether each pixel of the image, drawn from the largest level of the texels at any of their sizes,
+/// reads a texel for which `counts(alpha)` is true. A point of the image reads the texels whose middles lie
+/// within one of where it falls among them, and beyond the edge the page repeats the edge's texels.
+template <class Counts>
+std::vector<uint8_t> ReadFromTexels(const Image& image, const std::vector<Image>& sizes, Counts counts) {
+    // Beyond what a point's place among the texels may be rounded by.
+    constexpr double Slack = 0.01;
+    std::vector<uint8_t> reads(static_cast<size_t>(image.width) * image.height);
+    for (const Image& texels : sizes) {
+        const Tally counted(texels, [&](int x, int y) { return counts(PixelAt(texels, x, y)[3]); });
+        // The texels that the points within each column, and each row, of the image's pixels read.
+        const auto spans = [&](int pixels, int count) {
+            std::vector<std::pair<int, int>> spans;
+            const double step = static_cast<double>(count) / pixels;
+            for (int at = 0; at < pixels; ++at)
+                spans.emplace_back(
+                    std::clamp(static_cast<int>(std::floor(at * step - 0.5 - Slack)), 0, count - 1),
+                    std::clamp(static_cast<int>(std::floor((at + 1) * step - 0.5 + Slack)) + 1, 0,
+                               count - 1));
+            return spans;
+        };
+        const auto columns = spans(image.width, texels.width), rows = spans(image.height, texels.height);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                reads[static_cast<size_t>(y) * image.width + x] |=
+                    counted.In({columns[x].first, rows[y].first, columns[x].second + 1, rows[y].second + 1}) >
+                    0;
+    }
+    return reads;
+}
+
+/// The box less its edges' rows and columns of pixels that read only clear texels, the filter reaching so
+/// far, its sides kept to multiples of the grain.
+Box Trimmed(const Box& box, const Tally& ink, int within, int grain, const Box& whole) {
+    const auto reads = [&](const Box& pixels) { return ink.In(pixels.Grown(within).Within(whole)) > 0; };
+    Box trimmed = box;
+    while (trimmed.top < trimmed.bottom &&
+           !reads({trimmed.left, trimmed.top, trimmed.right, trimmed.top + 1}))
+        ++trimmed.top;
+    while (trimmed.top < trimmed.bottom &&
+           !reads({trimmed.left, trimmed.bottom - 1, trimmed.right, trimmed.bottom}))
+        --trimmed.bottom;
+    while (trimmed.left < trimmed.right &&
+           !reads({trimmed.left, trimmed.top, trimmed.left + 1, trimmed.bottom}))
+        ++trimmed.left;
+    while (trimmed.left < trimmed.right &&
+           !reads({trimmed.right - 1, trimmed.top, trimmed.right, trimmed.bottom}))
+        --trimmed.right;
+    if (trimmed.IsEmpty())
+        return box;
+    const auto down = [&](int at) { return at / grain * grain; };
+    const auto up = [&](int at) { return (at + grain - 1) / grain * grain; };
+    return Box{down(trimmed.left), down(trimmed.top), up(trimmed.right), up(trimmed.bottom)}.Within(box);
+}
+
 double Cross(Point a, Point b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -380,7 +435,7 @@ std::vector<Box> HidingRectangles(const Tally& holes, const Box& whole, const Bo
 } // namespace
 
 std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
-    const int reach = sizes.reach, nearReach = sizes.nearReach, cell = sizes.cell;
+    const int reach = sizes.reach, cell = sizes.cell;
     const Box whole{0, 0, image.width, image.height};
     const auto alpha = [&](int x, int y) { return PixelAt(image, x, y)[3]; };
     const Tally ink(image, [&](int x, int y) { return alpha(x, y) > 0; });
@@ -487,49 +542,54 @@ std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes) {
         runs = runsLeft;
         pieces.push_back({pixels, true});
     }
-    // Outlined for each way of reading: the pieces that come out the same serve both.
+    // Outlined for each way of reading, then the rest in runs for each: the pieces that come out the same
+    // serve both. Where the sprite is read from its largest level alone, what it reads is known exactly from
+    // the texels.
     std::vector<Fill> nearFills = fills;
-    const auto readsWithin = [&](int within) {
-        return [&, within](int x, int y) {
-            return ink.In(Box{x, y, x + 1, y + 1}.Grown(within).Within(whole)) > 0;
-        };
+    const auto fromTexels = [&](auto counts) {
+        const std::vector<uint8_t> reads = ReadFromTexels(image, sizes.texels, counts);
+        return Tally(image, [&](int x, int y) { return reads[static_cast<size_t>(y) * image.width + x]; });
     };
-    std::vector<Piece> outlined, outlinedNear;
-    OutlineLoneGroups(fills, drawn, columns, cell, toPixels, readsWithin(reach), outlined);
-    OutlineLoneGroups(nearFills, drawn, columns, cell, toPixels, readsWithin(nearReach), outlinedNear);
-    for (Piece& piece : outlined) {
-        const auto same = std::ranges::find_if(outlinedNear, [&](const Piece& other) {
-            return other.box == piece.box && other.outline == piece.outline;
+    const Tally nearInk = fromTexels([](uint8_t alpha) { return alpha > 0; });
+    const Tally nearHoles = fromTexels([](uint8_t alpha) { return alpha < 255; });
+    // What `ink` and `holes` count within so far of a pixel is what it reads.
+    const auto cut = [&](std::vector<Fill>& left, const Tally& inked, const Tally& holed, int within) {
+        const auto reads = [&](int x, int y) {
+            return inked.In(Box{x, y, x + 1, y + 1}.Grown(within).Within(whole)) > 0;
+        };
+        std::vector<Piece> cut;
+        OutlineLoneGroups(left, drawn, columns, cell, toPixels, reads, cut);
+        // Each solid too where it reads nothing else.
+        for (const Box& run : Runs(columns, rows, [&](int column, int row) {
+                 return left[static_cast<size_t>(row) * columns + column] != Fill::Clear;
+             })) {
+            // Cells are coarse where a part is drawn magnified: what lies between the edge of what is read
+            // and the edge of the cells costs a quad nothing to leave out.
+            const Box box = Trimmed(toPixels(run), inked, within, sizes.grain, whole);
+            Piece& piece = cut.emplace_back(Piece{box, holed.In(box.Grown(within).Within(whole)) == 0});
+            if (!piece.solid)
+                piece.hides = HidingRectangles(holed, whole, box, within,
+                                               static_cast<long>(sizes.smallestHiding) * cell * cell,
+                                               MostHidingRectangles);
+        }
+        return cut;
+    };
+    std::vector<Piece> far = cut(fills, ink, holes, reach);
+    std::vector<Piece> near = cut(nearFills, nearInk, nearHoles, 0);
+    for (Piece& piece : far) {
+        const auto same = std::ranges::find_if(near, [&](const Piece& other) {
+            return other.box == piece.box && other.outline == piece.outline && other.solid == piece.solid &&
+                   other.hides == piece.hides;
         });
-        if (same != outlinedNear.end())
-            outlinedNear.erase(same);
+        if (same != near.end())
+            near.erase(same);
         else
             piece.sizes = PieceSizes::Smaller;
         pieces.push_back(std::move(piece));
     }
-    for (Piece& piece : outlinedNear) {
+    for (Piece& piece : near) {
         piece.sizes = PieceSizes::NoSmaller;
         pieces.push_back(std::move(piece));
-    }
-    // The rest in runs, each solid too where it reads nothing else: those left by both ways of outlining,
-    // then those left by one alone.
-    for (const PieceSizes kind : {PieceSizes::All, PieceSizes::Smaller, PieceSizes::NoSmaller}) {
-        const auto left = [&](int column, int row) {
-            const size_t at = static_cast<size_t>(row) * columns + column;
-            const bool far = fills[at] != Fill::Clear, near = nearFills[at] != Fill::Clear;
-            return kind == PieceSizes::All       ? far && near
-                   : kind == PieceSizes::Smaller ? far && !near
-                                                 : near && !far;
-        };
-        for (const Box& run : Runs(columns, rows, left)) {
-            const Box box = toPixels(run);
-            Piece& piece = pieces.emplace_back(
-                Piece{box, holes.In(box.Grown(reach).Within(whole)) == 0, {}, {}, {}, kind});
-            if (!piece.solid)
-                piece.hides = HidingRectangles(
-                    holes, whole, box, kind == PieceSizes::NoSmaller ? nearReach : reach,
-                    static_cast<long>(sizes.smallestHiding) * cell * cell, MostHidingRectangles);
-        }
     }
 
     if (pieces.size() == 1 && pieces.front().box == whole && !pieces.front().solid &&

@@ -31,12 +31,12 @@ struct Piece {
 
 /// How a part's pixels are cut, all in the image's pixels.
 struct CutSizes {
-    /// How far from a pixel the texture filter may look, and how far where the sprite is drawn no smaller
-    /// than its texels.
+    /// How far from a pixel the texture filter may look where the sprite reads its smaller levels too.
     int reach = 0;
-    int nearReach = 0;
     /// The side of the squares that the pieces are made of.
     int cell = 1;
+    /// The pixels of the image in one of the picture's, to which the pieces' edges keep.
+    int grain = 1;
     /// Of a rectangle of one colour, in cells.
     int smallestFlat = 1;
     /// Where more than nought, what a rectangle of one colour covers at least for each quad that it adds, its
@@ -48,6 +48,9 @@ struct CutSizes {
     long solidAreaPerQuad = 0;
     /// Of each solid inside of a blended piece that is noted as hiding what lies under it, in cells' area.
     int smallestHiding = 1;
+    /// The image shrunk to each size that its texels take in the pages, from which is found what a sprite
+    /// read from its largest level alone reads.
+    std::vector<Image> texels;
 };
 
 /// Cuts a part's pixels into rectangles that leave out what reads nothing but clear texels, and that set
@@ -56,8 +59,9 @@ struct CutSizes {
 /// rest in runs along the rows, each solid too where it reads nothing else, or else with the few largest
 /// rectangles of it that hide what lies under them, each of `smallestHiding` cells' area or more. What
 /// touches nothing else and is mostly clear within its cells, as a slanted streak is, gets outlines of a few
-/// corners that hug what it reads: closer ones for where the sprite is drawn no smaller than its texels,
-/// where those differ. Nothing when one piece would cover it all, as the whole sprite does.
+/// corners that hug what it reads. Each run is trimmed to the pixels that read anything. Where the sprite is
+/// read from its largest level alone, which reads less round each pixel, those that differ are cut again for
+/// then. Nothing when one piece would cover it all, as the whole sprite does.
 std::vector<Piece> CutIntoPieces(const Image& image, const CutSizes& sizes);
 
 /// The few largest rectangles, apart, in which the image reads only solid texels, each of `least` pixels or

@@ -22,9 +22,9 @@ struct Borders {
     bool operator==(const Borders&) const = default;
 };
 
-/// At which sizes a piece of a sprite is drawn. Drawn no smaller than its texels, a sprite reads only its
-/// largest level, and so less of what lies round each pixel: an outline may then hug what it reads more
-/// closely. The pieces for each are drawn in place of each other.
+/// At which sizes a piece of a sprite is drawn. Drawn at no more than some 1.7 texels to a pixel, a sprite
+/// reads only its largest level, and so less of what lies round each pixel (`NoSmaller`): its pieces may
+/// then keep more closely to what it reads. The pieces for each are drawn in place of each other.
 enum class PieceSizes : uint8_t { All, NoSmaller, Smaller };
 
 /// A rectangle of a sprite that is drawn on its own, about the sprite's pivot.

@@ -55,16 +55,22 @@ PackedColor Tinted(const std::array<uint8_t, 4>& texel, PackedColor tint) {
     return tinted;
 }
 
-/// Whether no texel of the sprite spans more than a pixel of the screen, whichever way it is turned or
-/// stretched. False where the screen's pixels are not known.
-bool DrawnNoSmallerThanItsTexels(const DrawList& list, const Sprite& sprite, const Rect& rect,
-                                 const Affine& toWorld) {
+/// Whether the sprite shader reads only the sprite's largest level wherever it is drawn, whichever way it is
+/// turned or stretched: where no pixel of the screen spans more than so many of its texels. The shader's
+/// level bias keeps the largest level up to some 1.9, and the device draws a batch that goes no further as
+/// if the page had no smaller levels.
+constexpr float MostTexelsPerPixelOfTheLargestLevel = 1.7f;
+
+/// Whether the sprite is drawn no smaller than the most texels to a pixel that are read from its largest
+/// level alone. False where the screen's pixels are not known.
+bool ReadsOnlyItsLargestLevel(const DrawList& list, const Sprite& sprite, const Rect& rect,
+                              const Affine& toWorld) {
     const Vec2 stretch = rect.Size() / sprite.rect.Size();
     const Vec2 x = toWorld.x * stretch.x * list.ScreenPixelsPerUnit();
     const Vec2 y = toWorld.y * stretch.y * list.ScreenPixelsPerUnit();
     // The least that the mapping stretches any way, from its sums and differences.
     const float least = std::abs(std::hypot(x.x + y.y, x.y - y.x) - std::hypot(x.x - y.y, x.y + y.x)) / 2;
-    return least >= PixelsPerUnit * sprite.atlasScale;
+    return least > 0 && least * MostTexelsPerPixelOfTheLargestLevel >= PixelsPerUnit * sprite.atlasScale;
 }
 
 /// Of the rectangles that a piece hides, those that are passed on.
@@ -88,8 +94,8 @@ void AddPieces(DrawList& list, const Sprite& sprite, const Rect& rect, const Aff
     for (const SpritePiece& piece : *sprite.pieces) {
         if (piece.sizes != PieceSizes::All) {
             if (!skipped)
-                skipped = DrawnNoSmallerThanItsTexels(list, sprite, rect, toWorld) ? PieceSizes::Smaller
-                                                                                   : PieceSizes::NoSmaller;
+                skipped = ReadsOnlyItsLargestLevel(list, sprite, rect, toWorld) ? PieceSizes::Smaller
+                                                                                : PieceSizes::NoSmaller;
             if (piece.sizes == *skipped)
                 continue;
         }

@@ -65,7 +65,7 @@ struct Picture {
     /// of a convex outline within its box, x and y in turn, which is all of it that is drawn. A hiding one is
     /// blended, and reads only solid texels within each box after its own; the part, within each of "hides",
     /// whichever pieces draw there. Those under
-    /// "noSmaller" are drawn only where the sprite is drawn no smaller than its texels, and those under
+    /// "noSmaller" are drawn only where the sprite is read from its largest level alone, and those under
     /// "smaller" only elsewhere.
     ///
     /// Throws a ContentError that names a malformed one.

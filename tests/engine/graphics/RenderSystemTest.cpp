@@ -100,9 +100,10 @@ TEST_F(RenderSystemTest, AnOutlinedPieceIsAFanOfQuadsThatReadTheTextureAsTheWhol
         }
 }
 
-TEST_F(RenderSystemTest, PiecesForASpriteDrawnNoSmallerThanItsTexelsStandInForTheOthersOnlyThen) {
-    // Below, pieces for all sizes; above, on the left for a sprite drawn no smaller than its texels, and on
-    // the right for one drawn smaller. They are told apart by the middle of what they read.
+TEST_F(RenderSystemTest, PiecesForASpriteReadFromItsLargestLevelAloneStandInForTheOthersOnlyThen) {
+    // Below, pieces for all sizes; above, on the left for a sprite drawn so that the shader reads only its
+    // largest level, up to 1.7 texels to a pixel, and on the right for one drawn smaller. They are told apart
+    // by the middle of what they read.
     const auto pieces = std::make_shared<const std::vector<SpritePiece>>(
         std::vector<SpritePiece>{{.rect = {{0, 0}, {1, 0.5f}}},
                                  {.rect = {{0, 0.5f}, {0.5f, 1}}, .sizes = PieceSizes::NoSmaller},
@@ -122,13 +123,15 @@ TEST_F(RenderSystemTest, PiecesForASpriteDrawnNoSmallerThanItsTexelsStandInForTh
     for (const Case& drawn :
          {Case{.name = "at twice its texels", .scale = {1, 1}, .noSmaller = true},
           Case{.name = "at its texels", .scale = {0.5f, 0.5f}, .noSmaller = true},
-          Case{.name = "smaller", .scale = {0.45f, 0.45f}, .noSmaller = false},
-          Case{.name = "smaller one way only", .scale = {1, 0.45f}, .noSmaller = false},
-          Case{.name = "turned", .scale = {0.6f, 0.6f}, .degrees = 45, .noSmaller = true},
-          Case{.name = "turned and squeezed", .scale = {1, 0.45f}, .degrees = 30, .noSmaller = false},
+          Case{.name = "a little smaller", .scale = {0.45f, 0.45f}, .noSmaller = true},
+          Case{.name = "at 1.67 texels to a pixel", .scale = {0.3f, 0.3f}, .noSmaller = true},
+          Case{.name = "at 1.79", .scale = {0.28f, 0.28f}, .noSmaller = false},
+          Case{.name = "at 1.79 one way only", .scale = {1, 0.28f}, .noSmaller = false},
+          Case{.name = "turned", .scale = {0.35f, 0.35f}, .degrees = 45, .noSmaller = true},
+          Case{.name = "turned and squeezed", .scale = {1, 0.28f}, .degrees = 30, .noSmaller = false},
           Case{.name = "flipped", .scale = {1, 1}, .flipped = true, .noSmaller = true},
-          Case{.name = "sized smaller", .scale = {1, 1}, .size = Vec2(0.4f), .noSmaller = false},
-          Case{.name = "from a camera zoomed out", .scale = {1, 1}, .zoom = 0.4f, .noSmaller = false}}) {
+          Case{.name = "sized smaller", .scale = {1, 1}, .size = Vec2(0.25f), .noSmaller = false},
+          Case{.name = "from a camera zoomed out", .scale = {1, 1}, .zoom = 0.25f, .noSmaller = false}}) {
         SCOPED_TRACE(drawn.name);
         sprite.GetTransform().SetLocalScale(drawn.scale);
         sprite.GetTransform().SetLocalRotation(drawn.degrees);
