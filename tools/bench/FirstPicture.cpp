@@ -66,12 +66,13 @@ public:
         if (!pixel)
             return false;
         const unsigned long value = XGetPixel(pixel, 0, 0);
-        XDestroyImage(pixel);
         const auto channel = [&](unsigned long mask) {
             return static_cast<uint8_t>((value & mask) >> std::countr_zero(mask));
         };
-        return channel(pixel->red_mask) == BareRed && channel(pixel->green_mask) == BareGreen &&
-               channel(pixel->blue_mask) == BareBlue;
+        const bool bare = channel(pixel->red_mask) == BareRed && channel(pixel->green_mask) == BareGreen &&
+                          channel(pixel->blue_mask) == BareBlue;
+        XDestroyImage(pixel);
+        return bare;
     }
 
     /// The number of colours in a sample of the window; 0 while it is not on screen.
