@@ -22,6 +22,13 @@ using Pixel = std::array<int, 4>;
 
 constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Clear{};
 
+/// Whether two pieces share more than an edge.
+bool Overlap(const SpritePiece& piece, const SpritePiece& other) {
+    const Vec2 low = glm::max(piece.rect.min, other.rect.min),
+               high = glm::min(piece.rect.max, other.rect.max);
+    return low.x < high.x - 0.001f && low.y < high.y - 0.001f;
+}
+
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << arg.x << ", " << arg.y;
     return Distance(arg, Vec2(x, y)) < 0.001f;
@@ -206,11 +213,8 @@ TEST_F(BakerTest, PiecesLeaveOutTheClearCornersAndSetApartWhatIsSolid) {
                     EXPECT_TRUE(piece->outline.empty());
                     drawnArea[sizes] += piece->rect.Width() * piece->rect.Height();
                     solid += piece->solid ? piece->rect.Width() * piece->rect.Height() : 0;
-                    for (const SpritePiece* other : drawn) {
-                        const Vec2 low = glm::max(piece->rect.min, other->rect.min);
-                        const Vec2 high = glm::min(piece->rect.max, other->rect.max);
-                        EXPECT_TRUE(piece == other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
-                    }
+                    for (const SpritePiece* other : drawn)
+                        EXPECT_TRUE(piece == other || !Overlap(*piece, *other));
                 }
                 // Every pixel that reads a texel that is not clear is drawn, and a solid piece reads nothing
                 // else for a texel around.
@@ -306,11 +310,8 @@ TEST_F(BakerTest, SolidInsidesAreSetApartInAsManyRectanglesAsPay) {
                 EXPECT_LE(pieces.size(), mostPieces);
                 EXPECT_LE(std::ranges::count_if(pieces, &SpritePiece::solid), mostSolidPieces);
                 for (const SpritePiece& piece : pieces)
-                    for (const SpritePiece& other : pieces) {
-                        const Vec2 low = glm::max(piece.rect.min, other.rect.min);
-                        const Vec2 high = glm::min(piece.rect.max, other.rect.max);
-                        EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
-                    }
+                    for (const SpritePiece& other : pieces)
+                        EXPECT_TRUE(&piece == &other || !Overlap(piece, other));
                 const auto pieceAt = [&](Vec2 point) -> const SpritePiece* {
                     const auto found = std::ranges::find_if(
                         pieces, [&](const SpritePiece& piece) { return piece.rect.Contains(point); });
@@ -425,11 +426,8 @@ TEST_F(BakerTest, ASolidPictureDrawsItsLargeRectanglesOfOneColourWithoutTheTextu
             covered += piece.rect.Width() * piece.rect.Height();
             if (piece.color == tarmac)
                 flat += piece.rect.Width() * piece.rect.Height();
-            for (const SpritePiece& other : *road.pieces) {
-                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
-                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
-                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
-            }
+            for (const SpritePiece& other : *road.pieces)
+                EXPECT_TRUE(&piece == &other || !Overlap(piece, other));
         }
         const float whole = road.rect.Width() * road.rect.Height();
         EXPECT_NEAR(covered, whole, 0.001f * whole);
@@ -495,11 +493,8 @@ TEST_F(BakerTest, ASeaIsDrawnInBandsBesideItsGlitter) {
                             << "level " << level << " row " << y;
                 }
             }
-            for (const SpritePiece& other : *sea.pieces) {
-                const Vec2 low = glm::max(piece.rect.min, other.rect.min);
-                const Vec2 high = glm::min(piece.rect.max, other.rect.max);
-                EXPECT_TRUE(&piece == &other || low.x >= high.x - 0.001f || low.y >= high.y - 0.001f);
-            }
+            for (const SpritePiece& other : *sea.pieces)
+                EXPECT_TRUE(&piece == &other || !Overlap(piece, other));
         }
         const float whole = sea.rect.Width() * sea.rect.Height();
         EXPECT_NEAR(covered, whole, 0.001f * whole);
