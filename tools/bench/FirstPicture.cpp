@@ -28,7 +28,8 @@ constexpr double MostBareWindowsInTheMiddle = 1.5;
 constexpr double MostBareWindows = 2;
 /// A cleared window, a load screen's plain colour or a lone shape has fewer.
 constexpr size_t LeastColours = 16;
-/// The sample is this many rows across the window, and every such pixel of each.
+/// The sample is this many rows across the window, and every such pixel of each; the middle one holds the
+/// middle of the window.
 constexpr int SampledRows = 9;
 constexpr int SampledEvery = 4;
 constexpr auto Poll = std::chrono::milliseconds(1);
@@ -56,45 +57,44 @@ public:
         return WindowOf(process, DefaultRootWindow(_display), XInternAtom(_display, "_NET_WM_PID", False));
     }
 
-    /// Whether the middle of the window shows the bare window's colour.
-    bool ShowsBareColour(Window window) const {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(_display, window, &attributes) || attributes.map_state != IsViewable)
-            return false;
-        XImage* const pixel = XGetImage(_display, window, attributes.width / 2, attributes.height / 2, 1, 1,
-                                        AllPlanes, ZPixmap);
-        if (!pixel)
-            return false;
-        const unsigned long value = XGetPixel(pixel, 0, 0);
-        const auto channel = [&](unsigned long mask) {
-            return static_cast<uint8_t>((value & mask) >> std::countr_zero(mask));
-        };
-        const bool bare = channel(pixel->red_mask) == BareRed && channel(pixel->green_mask) == BareGreen &&
-                          channel(pixel->blue_mask) == BareBlue;
-        XDestroyImage(pixel);
-        return bare;
-    }
+    /// What a sample of the window shows. Both windows are watched with the same reads, so that watching
+    /// weighs on neither more than on the other.
+    struct Look {
+        /// 0 while the window is not on screen.
+        size_t colours = 0;
+        bool bareInTheMiddle = false;
+    };
 
-    /// The number of colours in a sample of the window; 0 while it is not on screen.
-    size_t ColoursIn(Window window) const {
+    Look LookAt(Window window) const {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(_display, window, &attributes) || attributes.map_state != IsViewable)
-            return 0;
+            return {};
         std::unordered_set<unsigned long> colours;
+        bool bare = false;
         for (int row = 0; row < SampledRows; ++row) {
             const int y = (2 * row + 1) * attributes.height / (2 * SampledRows);
             XImage* const line = XGetImage(_display, window, 0, y, static_cast<unsigned>(attributes.width), 1,
                                            AllPlanes, ZPixmap);
             if (!line)
-                return 0;
+                return {};
             for (int x = 0; x < attributes.width; x += SampledEvery)
                 colours.insert(XGetPixel(line, x, 0));
+            if (row == SampledRows / 2)
+                bare = IsBare(*line, XGetPixel(line, attributes.width / 2, 0));
             XDestroyImage(line);
         }
-        return colours.size();
+        return {colours.size(), bare};
     }
 
 private:
+    static bool IsBare(const XImage& image, unsigned long value) {
+        const auto channel = [&](unsigned long mask) {
+            return static_cast<uint8_t>((value & mask) >> std::countr_zero(mask));
+        };
+        return channel(image.red_mask) == BareRed && channel(image.green_mask) == BareGreen &&
+               channel(image.blue_mask) == BareBlue;
+    }
+
     std::optional<Window> WindowOf(pid_t process, Window parent, Atom pidAtom) const {
         Window root = 0, grandparent = 0, *children = nullptr;
         unsigned count = 0;
@@ -175,14 +175,15 @@ double MillisecondsToPicture(const XDisplay& display, const std::string& program
 /// From starting the game to the first picture of its window that has something in it.
 double MillisecondsToFirstPicture(const XDisplay& display, const fs::path& dataFolder) {
     const std::string size = fmt::format("{}x{}", Bench::Width, Bench::Height);
-    return MillisecondsToPicture(display, ThisFolder() / "wisp", {"--data-dir", dataFolder, "--size", size},
-                                 [&](Window window) { return display.ColoursIn(window) >= LeastColours; });
+    return MillisecondsToPicture(
+        display, ThisFolder() / "wisp", {"--data-dir", dataFolder, "--size", size},
+        [&](Window window) { return display.LookAt(window).colours >= LeastColours; });
 }
 
 /// The same for a program that only makes a window and clears it, as this one does when asked.
 double MillisecondsToBareWindow(const XDisplay& display) {
     return MillisecondsToPicture(display, ThisFolder() / "wisp-bench", {std::string(BareWindowArgument)},
-                                 [&](Window window) { return display.ShowsBareColour(window); });
+                                 [&](Window window) { return display.LookAt(window).bareInTheMiddle; });
 }
 
 } // namespace

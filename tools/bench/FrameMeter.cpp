@@ -18,6 +18,9 @@ namespace {
 
 /// Drawing them all would take as long as playing does.
 constexpr long FramesBetweenDrawings = 150;
+/// Each scene's first measured frame comes so many frames after it first shows, so that one which the player
+/// passes quickly is measured too.
+constexpr long FirstDrawing = 30;
 
 bool HasNewTexture(const DrawList& list) {
     return !list.Expected().empty() || std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
@@ -39,26 +42,37 @@ void FrameMeter::Step(Engine& engine) {
     const Handle sceneBefore(&engine.GetWorld().SceneServices().Root());
     auto& renderSystem = _driver.Get<RenderSystem>();
     const DrawList* list = nullptr;
-    double updateMs = 0;
+    double updateMs = 0, wholeUpdateMs = 0;
     double frameMs = Milliseconds(Timer::Occupied, [&] {
-        updateMs = Milliseconds(Timer::Thread, [&] {
-            engine.Step();
-            list = &renderSystem.BuildFrame();
+        wholeUpdateMs = Milliseconds(Timer::Process, [&] {
+            updateMs = Milliseconds(Timer::Thread, [&] {
+                engine.Step();
+                list = &renderSystem.BuildFrame();
+            });
         });
     });
 
-    Figures& scene = _scenes[SceneName()];
+    const std::string name = SceneName();
+    Figures& scene = _scenes[name];
     const bool covered = _driver.Get<LoadscreenManager>().IsLoadScreenShowed();
-    // The device draws only what changed since the frame before, so that one is drawn too.
-    const bool measured = ++_frame % FramesBetweenDrawings == 0;
-    const bool beforeMeasured = (_frame + 1) % FramesBetweenDrawings == 0;
-    if (const bool uploads = HasNewTexture(*list); uploads || measured || beforeMeasured) {
+    long& shown = _shown[name];
+    shown += !covered;
+    // The device draws only what changed since the frame before, so that one is drawn too. A frame that is
+    // due when the one before was not drawn, or that uploads a texture, leaves the measurement to the next.
+    const bool due = !covered && (_owed || shown % FramesBetweenDrawings == FirstDrawing);
+    const bool beforeDue = !covered && (shown + 1) % FramesBetweenDrawings == FirstDrawing;
+    const bool uploads = HasNewTexture(*list);
+    const bool drawn = uploads || due || beforeDue;
+    if (drawn) {
         const double drawingMs = Milliseconds(
             Timer::Process, [&] { frameMs += Milliseconds(Timer::Thread, [&] { _bench.Draw(*list); }); });
-        if (measured && !uploads && !covered)
-            scene.drawingsMs.push_back(drawingMs);
+        if (due && _drewLast && !uploads)
+            scene.wholeFramesMs.push_back(wholeUpdateMs + drawingMs);
         Raise(scene.memoryMiB, ResidentMebibytes());
     }
+    if (due)
+        _owed = !_drewLast || uploads;
+    _drewLast = drawn;
     // The game shows a frame each 60th of a second, and a load screen stays for so many of them while the
     // scene's pages decode on other threads; faster, the bench would lift it before they could be ready.
     if (covered) {

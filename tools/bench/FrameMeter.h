@@ -17,7 +17,8 @@ class FrameMeter {
 public:
     struct Figures {
         std::vector<double> updatesMs;
-        std::vector<double> drawingsMs;
+        /// Update and drawing together, by all threads' processor time, of the frames that were drawn.
+        std::vector<double> wholeFramesMs;
         double drawCalls = 0;
         double longestFrameMs = 0;
         double loadMs = 0;
@@ -37,7 +38,11 @@ private:
     Bench& _bench;
     Driver& _driver;
     std::map<std::string, Figures> _scenes;
-    long _frame = 0;
+    /// The frames of each scene outside a load, which set when it is drawn.
+    std::map<std::string, long> _shown;
+    /// A frame was due to be measured but could not be, so the next one is.
+    bool _owed = false;
+    bool _drewLast = false;
     std::chrono::steady_clock::time_point _lastCovered;
 };
 

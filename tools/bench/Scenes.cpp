@@ -51,9 +51,15 @@ void MeasureScenes(Bench& bench) {
              [](const Figures& scene) { return Percentile(scene.updatesMs, 0.99); });
     addWorst({"a whole frame, all threads, median", 0, "ms", MostLayers * floors.blendedLayerMs,
               floors.blendedLayerMs},
-             [](const Figures& scene) {
-                 return Percentile(scene.updatesMs, 0.5) + Percentile(scene.drawingsMs, 0.5);
-             });
+             [](const Figures& scene) { return Percentile(scene.wholeFramesMs, 0.5); });
+    // Such a scene's frames would count for nothing in the figure above.
+    report.Add({"scenes shown with no frame measured",
+                static_cast<double>(std::ranges::count_if(meter.Scenes(),
+                                                          [](const auto& scene) {
+                                                              return !scene.second.updatesMs.empty() &&
+                                                                     scene.second.wholeFramesMs.empty();
+                                                          })),
+                "", 0});
     addWorst({"draw calls", 0, "", MostDrawCalls}, &Figures::drawCalls);
     addWorst({"longest frame outside a load", 0, "ms", 1000.0 * Clock::Step}, &Figures::longestFrameMs);
     addWorst({"scene load", 0, "ms", MostLoadMs}, &Figures::loadMs);
