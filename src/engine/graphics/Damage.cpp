@@ -7,8 +7,6 @@ namespace wisp {
 
 namespace {
 
-/// Each box is one more pass over the batches that it meets, so a few larger ones do better than many.
-constexpr size_t MostBoxes = 6;
 /// Drawing so much of the screen again in boxes costs about what drawing all of it does.
 constexpr double MostShareInBoxes = 0.7;
 /// A box costs about what drawing so much more of the screen does, so two that waste less together are one:
@@ -187,7 +185,7 @@ void Damage::CollectBoxes() {
         for (size_t i = 0; i < _boxes.size(); ++i)
             for (size_t j = i + 1; j < _boxes.size(); ++j)
                 if (const long cost = waste(_boxes[i], _boxes[j]);
-                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > MostBoxes ||
+                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > Damage::MostBoxes ||
                      static_cast<double>(cost) < BoxCost * static_cast<double>(screen.Area())) &&
                     (!found || cost < least)) {
                     first = i, second = j, least = cost, found = true;

@@ -43,6 +43,11 @@ public:
 
     /// The screen's side is cut into cells of this many pixels, which changed boxes fill whole.
     static constexpr int Cell = 16;
+    /// Each box is one more pass over the batches that it meets, so boxes that would waste little together
+    /// are one, and more are joined only past this many. The main menu's sun, clouds, windmill, hero and
+    /// button change some 30% of the screen: joined into six boxes they made one of 82%, drawn whole at 24 to
+    /// 29 ms a frame, against 14 ms in the seven that they take.
+    static constexpr size_t MostBoxes = 16;
 
 private:
     struct Drawn {

@@ -36,6 +36,48 @@ bool Covers(std::span<const PixelBox> boxes, const PixelBox& box) {
     return true;
 }
 
+/// A frame of the main menu, a character to a cell, the top row first; the rows below these stay as they
+/// were.
+constexpr std::string_view MenuCells[] = {
+    "................##........##############..............######....................",
+    ".............#######.....################...........##########..................",
+    "...........#########.....################...........##########..................",
+    "##.........###########...################.....##....##########..................",
+    "##.........###########...#################...####...##########..................",
+    "###........###########...##################..####...##########..................",
+    "###........###########...###..###...#######...###########.............######....",
+    "###........###########...###..###...#######.....#########.........##########....",
+    "###........##########............###..##........#########.......###############.",
+    "###.........##########...........###............#########....#..###############.",
+    ".......############.##...........###............#########....#..################",
+    "......#############.............................#########.......################",
+    "......#########.................................#########.......################",
+    "......#########..............................##.#########..###..################",
+    "......#########..............................##.########..##########............",
+    "......#########.....###........................#####################............",
+    "....................###........................#####...#############............",
+    "....................###........................#####...#############............",
+    "...............................................#####......#########.............",
+    ".........................................................##########.............",
+    ".........................................................##########.............",
+    ".........................................................##########.............",
+    ".......................####..............................##########.............",
+    "......................######........########..............########..............",
+    ".....................#########.....##########...................................",
+    ".....................#########....############..................................",
+    ".....................#########....############..................................",
+    ".....................#########....############..................................",
+    ".....................##########...############..................................",
+    ".....................##########...############..................................",
+    ".....................##########...############..................................",
+    "..................############....############..................................",
+    "..................###########.....############..................................",
+    "..................###########.....############..................................",
+    "..................##########......############..................................",
+    "..................##########.......##########...................................",
+    "......................######........########....................................",
+};
+
 long AreaOf(std::span<const PixelBox> boxes) {
     long area = 0;
     for (const PixelBox& box : boxes)
@@ -45,8 +87,9 @@ long AreaOf(std::span<const PixelBox> boxes) {
 
 class DamageTest : public testing::Test {
 protected:
-    std::vector<PixelBox> Frame(const std::vector<Shown>& quads, uint64_t background = 0, int width = Width) {
-        damage.Begin(width, Height, background);
+    std::vector<PixelBox> Frame(const std::vector<Shown>& quads, uint64_t background = 0, int width = Width,
+                                int height = Height) {
+        damage.Begin(width, height, background);
         for (const Shown& shown : quads)
             damage.Add(QuadOf(shown), shown.paint, shown.box);
         const auto boxes = damage.Finish();
@@ -160,7 +203,7 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
     const auto fewBoxesRound = [&] {
         Frame(before);
         const auto boxes = Frame(after);
-        EXPECT_LE(boxes.size(), 6u);
+        EXPECT_LE(boxes.size(), Damage::MostBoxes);
         EXPECT_LT(AreaOf(boxes), Screen.Area() / 2);
         for (size_t i = 1; i < after.size(); ++i)
             EXPECT_TRUE(Covers(boxes, before[i].box) && Covers(boxes, after[i].box)) << i;
@@ -180,6 +223,26 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
             after.push_back({{x + 3, y + 2, x + 11, y + 10}});
         }
     fewBoxesRound();
+
+    // The cells that a main menu's sun, clouds, windmill, hero, button and sparkles change in a frame, some
+    // 28% of a 1280x720 screen: in six boxes they made one of 82%, drawn whole.
+    const PixelBox wide{0, 0, 1280, 720};
+    before.assign(1, {wide});
+    after.assign(1, {wide});
+    for (size_t row = 0; row < std::size(MenuCells); ++row)
+        for (size_t column = 0; column < MenuCells[row].size(); ++column)
+            if (MenuCells[row][column] == '#') {
+                const int x = static_cast<int>(column) * Damage::Cell;
+                const int y = wide.top - static_cast<int>(row + 1) * Damage::Cell;
+                before.push_back({{x, y, x + Damage::Cell, y + Damage::Cell}});
+                after.push_back({{x, y, x + Damage::Cell, y + Damage::Cell}, 2});
+            }
+    Frame(before, 0, wide.right, wide.top);
+    const auto menuBoxes = Frame(after, 0, wide.right, wide.top);
+    EXPECT_LE(menuBoxes.size(), Damage::MostBoxes);
+    EXPECT_LT(3 * AreaOf(menuBoxes), 2 * wide.Area());
+    for (size_t i = 1; i < after.size(); ++i)
+        EXPECT_TRUE(Covers(menuBoxes, after[i].box)) << i;
 
     Shown dimmed = sky;
     dimmed.red = 50;
