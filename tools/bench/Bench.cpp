@@ -15,6 +15,7 @@ namespace {
 
 constexpr int FramesDrawn = 21;
 constexpr int LayersDrawn = 8;
+constexpr uint8_t HalfClear = 128;
 const Rect WholeView{{0, 0}, {1, 1}};
 
 DrawList EmptyFrame() {
@@ -31,7 +32,31 @@ std::filesystem::path MakeTempFolder() {
     return path;
 }
 
+/// Frames of so many layers of the picture over the whole window, each shaded a little differently from the
+/// one before, so that each has to draw all of them.
+std::array<DrawList, 2> VeilFrames(Texture& veil, int layers) {
+    std::array<DrawList, 2> frames;
+    for (size_t shade = 0; shade < frames.size(); ++shade) {
+        frames[shade] = EmptyFrame();
+        for (int i = 0; i < layers; ++i)
+            frames[shade].Add(WholeView, {{0, 0}, {1, 1}}, {}, Color().WithAlpha(1.0f - 0.1f * shade),
+                              {&veil});
+    }
+    return frames;
+}
+
 } // namespace
+
+/// A small picture stretched over the window, drawn beside the game's frames all through a run to see how
+/// fast the machine is at the time. It holds next to no memory.
+struct Bench::Veil {
+    static constexpr int Side = 16;
+    Texture texture{Image{Side, Side, std::vector<uint8_t>(size_t{Side} * Side * 4, HalfClear)}};
+    std::array<DrawList, 2> frames = VeilFrames(texture, 1);
+    size_t drawn = 0;
+    /// The median of a few such frames as the floors were measured.
+    double startMs = 0;
+};
 
 Bench::Bench(GlWindow::Mode mode) : _mode(mode) {
     _floors.firstFrameMs = Milliseconds(Timer::Occupied, [&] {
@@ -46,6 +71,8 @@ Bench::Bench(GlWindow::Mode mode) : _mode(mode) {
     const DrawList empty = EmptyFrame();
     _floors.emptyFrameMs = DrawingMilliseconds([&](int) -> const DrawList& { return empty; });
     _floors.blendedLayerMs = MeasureBlendedLayer();
+    _veil = std::make_unique<Veil>();
+    _veil->startMs = MedianMilliseconds(Timer::Process, FramesDrawn, [&] { DrawVeil(); });
 
     _report.Heading(fmt::format("Floors, at {}x{} on {}", Width, Height,
                                 reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
@@ -90,19 +117,19 @@ void Bench::Draw(const DrawList& list) {
 }
 
 double Bench::MeasureBlendedLayer() {
-    constexpr uint8_t HalfClear = 128;
     Texture veil(Image{Width, Height, std::vector<uint8_t>(size_t{Width} * Height * 4, HalfClear)});
-    // Every frame shades them a little differently, so that each has to draw all of them.
-    std::array<DrawList, 2> lists;
-    for (size_t shade = 0; shade < lists.size(); ++shade) {
-        lists[shade] = EmptyFrame();
-        for (int i = 0; i < LayersDrawn; ++i)
-            lists[shade].Add(WholeView, {{0, 0}, {1, 1}}, {}, Color().WithAlpha(1.0f - 0.1f * shade),
-                             {&veil});
-    }
-    return (DrawingMilliseconds([&](int frame) -> const DrawList& { return lists[frame % lists.size()]; }) -
+    const std::array<DrawList, 2> frames = VeilFrames(veil, LayersDrawn);
+    return (DrawingMilliseconds([&](int frame) -> const DrawList& { return frames[frame % frames.size()]; }) -
             _floors.emptyFrameMs) /
            LayersDrawn;
+}
+
+void Bench::DrawVeil() {
+    Draw(_veil->frames[_veil->drawn++ % _veil->frames.size()]);
+}
+
+double Bench::LayerMilliseconds() {
+    return _floors.blendedLayerMs * Milliseconds(Timer::Process, [&] { DrawVeil(); }) / _veil->startMs;
 }
 
 } // namespace wisp

@@ -39,9 +39,17 @@ public:
     double DrawingMilliseconds(const std::function<const DrawList&(int)>& frame);
     /// A shown window is taken off the screen while another program's is watched, which might lie over it.
     void SetWindowShown(bool shown);
+    /// The processor time, all threads together, that one blended layer over the whole window would take now:
+    /// the floor, as much faster or slower as a frame of a layer is now than it was then. The machine's speed
+    /// drifts over a long run (a layer took from 10 to 14 ms within one), so a frame is held to layers as
+    /// they cost beside it.
+    double LayerMilliseconds();
 
 private:
+    struct Veil;
+
     double MeasureBlendedLayer();
+    void DrawVeil();
 
     GlWindow::Mode _mode;
     std::filesystem::path _dataFolder;
@@ -50,6 +58,7 @@ private:
     std::optional<GlDevice> _device;
     Floors _floors;
     Report _report;
+    std::unique_ptr<Veil> _veil;
 };
 
 // The measurements, each in a file of its own; main lists them.

@@ -21,6 +21,9 @@ constexpr long FramesBetweenDrawings = 150;
 /// Each scene's first measured frame comes so many frames after it first shows, so that one which the player
 /// passes quickly is measured too.
 constexpr long FirstDrawing = 30;
+/// A frame is held to the middle of the layers drawn after the last so many measured frames, itself among
+/// them.
+constexpr size_t LayersHeld = 9;
 
 bool HasNewTexture(const DrawList& list) {
     return !list.Expected().empty() || std::ranges::any_of(list.Batches(), [](const DrawList::Batch& batch) {
@@ -66,8 +69,14 @@ void FrameMeter::Step(Engine& engine) {
     if (drawn) {
         const double drawingMs = Milliseconds(
             Timer::Process, [&] { frameMs += Milliseconds(Timer::Thread, [&] { _bench.Draw(*list); }); });
-        if (due && _drewLast && !uploads)
-            scene.wholeFramesMs.push_back(wholeUpdateMs + drawingMs);
+        if (due && _drewLast && !uploads) {
+            // The device draws the frame after the veil whole, as it would after any other.
+            _layersMs.push_back(_bench.LayerMilliseconds());
+            if (_layersMs.size() > LayersHeld)
+                _layersMs.pop_front();
+            scene.wholeFramesInLayers.push_back((wholeUpdateMs + drawingMs) /
+                                                Percentile({_layersMs.begin(), _layersMs.end()}, 0.5));
+        }
         Raise(scene.memoryMiB, ResidentMebibytes());
     }
     if (due)

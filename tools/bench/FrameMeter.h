@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ class FrameMeter {
 public:
     struct Figures {
         std::vector<double> updatesMs;
-        /// Update and drawing together, by all threads' processor time, of the frames that were drawn.
-        std::vector<double> wholeFramesMs;
+        /// Update and drawing together, by all threads' processor time, of the frames that were measured,
+        /// each in blended layers over the whole window drawn beside it.
+        std::vector<double> wholeFramesInLayers;
         double drawCalls = 0;
         double longestFrameMs = 0;
         double loadMs = 0;
@@ -43,6 +45,8 @@ private:
     /// A frame was due to be measured but could not be, so the next one is.
     bool _owed = false;
     bool _drewLast = false;
+    /// The latest layers drawn, one after each measured frame.
+    std::deque<double> _layersMs;
     std::chrono::steady_clock::time_point _lastCovered;
 };
 

@@ -49,15 +49,14 @@ void MeasureScenes(Bench& bench) {
         fmt::format("The worst of the {} scenes on the way to {} wins", meter.Scenes().size(), Wins));
     addWorst({"update and batching, 99th percentile", 0, "ms", MostUpdateMs},
              [](const Figures& scene) { return Percentile(scene.updatesMs, 0.99); });
-    addWorst({"a whole frame, all threads, median", 0, "ms", MostLayers * floors.blendedLayerMs,
-              floors.blendedLayerMs},
-             [](const Figures& scene) { return Percentile(scene.wholeFramesMs, 0.5); });
+    addWorst({"a whole frame, all threads, median", 0, "layers", MostLayers},
+             [](const Figures& scene) { return Percentile(scene.wholeFramesInLayers, 0.5); });
     // Such a scene's frames would count for nothing in the figure above.
     report.Add({"scenes shown with no frame measured",
                 static_cast<double>(std::ranges::count_if(meter.Scenes(),
                                                           [](const auto& scene) {
                                                               return !scene.second.updatesMs.empty() &&
-                                                                     scene.second.wholeFramesMs.empty();
+                                                                     scene.second.wholeFramesInLayers.empty();
                                                           })),
                 "", 0});
     addWorst({"draw calls", 0, "", MostDrawCalls}, &Figures::drawCalls);
