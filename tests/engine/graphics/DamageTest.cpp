@@ -244,6 +244,8 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
     for (size_t i = 1; i < after.size(); ++i)
         EXPECT_TRUE(Covers(menuBoxes, after[i].box)) << i;
 
+    // A change of size alone makes a frame whole, so a frame of this size comes first.
+    Frame({sky, house});
     Shown dimmed = sky;
     dimmed.red = 50;
     EXPECT_THAT(Frame({dimmed, house}), testing::ElementsAre(Screen));
