@@ -31,6 +31,7 @@ constexpr size_t LeastColours = 16;
 /// The sample is this many rows across the window, and every such pixel of each; the middle one holds the
 /// middle of the window.
 constexpr int SampledRows = 9;
+static_assert(SampledRows % 2 == 1, "the middle row must hold the middle of the window");
 constexpr int SampledEvery = 4;
 constexpr auto Poll = std::chrono::milliseconds(1);
 /// What a bare window shows: a colour that neither a cleared window nor the desktop has.

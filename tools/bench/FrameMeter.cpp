@@ -58,18 +58,20 @@ void FrameMeter::Step(Engine& engine) {
     const std::string name = SceneName();
     Figures& scene = _scenes[name];
     const bool covered = _driver.Get<LoadscreenManager>().IsLoadScreenShowed();
-    long& shown = _shown[name];
-    shown += !covered;
-    // The device draws only what changed since the frame before, so that one is drawn too. A frame that is
-    // due when the one before was not drawn, or that uploads a texture, leaves the measurement to the next.
-    const bool due = !covered && (_owed || shown % FramesBetweenDrawings == FirstDrawing);
-    const bool beforeDue = !covered && (shown + 1) % FramesBetweenDrawings == FirstDrawing;
+    Schedule& schedule = _schedules[name];
+    schedule.shown += !covered;
+    // The device draws only what changed since the frame last drawn, so the frame before a measured one is
+    // drawn too. A due frame that the drawing would show more than its own changes in, or that uploads a
+    // texture, leaves the measurement to the scene's next frame.
+    const bool due = !covered && (schedule.owed || schedule.shown % FramesBetweenDrawings == FirstDrawing);
+    const bool beforeDue = !covered && (schedule.shown + 1) % FramesBetweenDrawings == FirstDrawing;
     const bool uploads = HasNewTexture(*list);
     const bool drawn = uploads || due || beforeDue;
+    const bool measured = due && !uploads && sceneBefore && _drawnBefore == name;
     if (drawn) {
         const double drawingMs = Milliseconds(
             Timer::Process, [&] { frameMs += Milliseconds(Timer::Thread, [&] { _bench.Draw(*list); }); });
-        if (due && _drewLast && !uploads) {
+        if (measured) {
             // The device draws the frame after the veil whole, as it would after any other.
             _layersMs.push_back(_bench.LayerMilliseconds());
             if (_layersMs.size() > LayersHeld)
@@ -80,8 +82,9 @@ void FrameMeter::Step(Engine& engine) {
         Raise(scene.memoryMiB, ResidentMebibytes());
     }
     if (due)
-        _owed = !_drewLast || uploads;
-    _drewLast = drawn;
+        schedule.owed = !measured;
+    // The veil drawn after a measured frame is what the next frame changes from.
+    _drawnBefore = drawn && !covered && !measured ? name : std::string();
     // The game shows a frame each 60th of a second, and a load screen stays for so many of them while the
     // scene's pages decode on other threads; faster, the bench would lift it before they could be ready.
     if (covered) {

@@ -40,11 +40,16 @@ private:
     Bench& _bench;
     Driver& _driver;
     std::map<std::string, Figures> _scenes;
-    /// The frames of each scene outside a load, which set when it is drawn.
-    std::map<std::string, long> _shown;
-    /// A frame was due to be measured but could not be, so the next one is.
-    bool _owed = false;
-    bool _drewLast = false;
+    struct Schedule {
+        /// The scene's frames outside a load, on all its visits, which set when it is drawn.
+        long shown = 0;
+        /// A frame was due to be measured but could not be, so the scene's next one is.
+        bool owed = false;
+    };
+    std::map<std::string, Schedule> _schedules;
+    /// The scene that the frame before showed, if it was drawn outside a load; else empty. Only a frame drawn
+    /// after such a one of its own scene shows the changes of one frame, with no load among them.
+    std::string _drawnBefore;
     /// The latest layers drawn, one after each measured frame.
     std::deque<double> _layersMs;
     std::chrono::steady_clock::time_point _lastCovered;

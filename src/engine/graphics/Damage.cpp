@@ -174,22 +174,34 @@ void Damage::CollectBoxes() {
     }
 
     // Boxes that overlap are one, then the two that waste least together, until there are few and each pair
-    // would waste more than a box costs.
+    // would waste more than a box costs. A join that only saves a box must not reach into a third, which
+    // would then be joined whatever it wasted, and the next after it: the main menu's scattered changes, some
+    // 30% of the screen, went so into one box of 82% in a third to a half of its frames.
     const auto waste = [](const PixelBox& a, const PixelBox& b) {
         return a.United(b).Area() - a.Area() - b.Area() + a.Within(b).Area();
     };
+    const auto reachesAnother = [&](size_t i, size_t j) {
+        const PixelBox united = _boxes[i].United(_boxes[j]);
+        for (size_t k = 0; k < _boxes.size(); ++k)
+            if (k != i && k != j && united.Overlaps(_boxes[k]))
+                return true;
+        return false;
+    };
     while (_boxes.size() > 1) {
+        const bool tooMany = _boxes.size() > Damage::MostBoxes;
         size_t first = 0, second = 0;
         long least = 0;
         bool found = false;
         for (size_t i = 0; i < _boxes.size(); ++i)
-            for (size_t j = i + 1; j < _boxes.size(); ++j)
-                if (const long cost = waste(_boxes[i], _boxes[j]);
-                    (_boxes[i].Overlaps(_boxes[j]) || _boxes.size() > Damage::MostBoxes ||
-                     static_cast<double>(cost) < BoxCost * static_cast<double>(screen.Area())) &&
-                    (!found || cost < least)) {
+            for (size_t j = i + 1; j < _boxes.size(); ++j) {
+                const long cost = waste(_boxes[i], _boxes[j]);
+                if (found && cost >= least)
+                    continue;
+                const bool savesABox =
+                    static_cast<double>(cost) < BoxCost * static_cast<double>(screen.Area());
+                if (_boxes[i].Overlaps(_boxes[j]) || tooMany || (savesABox && !reachesAnother(i, j)))
                     first = i, second = j, least = cost, found = true;
-                }
+            }
         if (!found)
             break;
         _boxes[first] = _boxes[first].United(_boxes[second]);

@@ -181,6 +181,22 @@ TEST_F(DamageTest, ChangesCloseTogetherShareABoxAndThoseFarApartDoNot) {
         EXPECT_TRUE(Covers(boxes, shown.box));
 }
 
+TEST_F(DamageTest, TwoBoxesAreNotJoinedIntoOneThatReachesIntoAThird) {
+    // Two patches one above the other would waste little together, but the box round them both would cross
+    // a long band between them, and that band's box would then be joined to it whatever it wasted.
+    const Shown lower{{0, 0, 64, 64}}, band{{32, 64, 640, 128}}, upper{{0, 128, 64, 192}};
+    Frame({sky, lower, band, upper});
+    std::vector<Shown> after{sky};
+    for (Shown shown : {lower, band, upper}) {
+        shown.red = 10;
+        after.push_back(shown);
+    }
+    const auto boxes = Frame(after);
+    EXPECT_EQ(AreaOf(boxes), lower.box.Area() + band.box.Area() + upper.box.Area());
+    for (const Shown& shown : {lower, band, upper})
+        EXPECT_TRUE(Covers(boxes, shown.box));
+}
+
 TEST_F(DamageTest, ANewSizeBackgroundOrForgettingMakesAWholeFrame) {
     Frame({house});
     EXPECT_THAT(Frame({house}, 0, Width / 2), testing::ElementsAre(PixelBox{0, 0, Width / 2, Height}));
@@ -244,6 +260,8 @@ TEST_F(DamageTest, ScatteredChangesComeInAFewBoxesAndMostOfTheScreenInOne) {
     for (size_t i = 1; i < after.size(); ++i)
         EXPECT_TRUE(Covers(menuBoxes, after[i].box)) << i;
 
+    // A change of size alone makes a frame whole, so a frame of this size comes first.
+    Frame({sky, house});
     Shown dimmed = sky;
     dimmed.red = 50;
     EXPECT_THAT(Frame({dimmed, house}), testing::ElementsAre(Screen));
