@@ -29,6 +29,20 @@ bool Overlap(const SpritePiece& piece, const SpritePiece& other) {
     return low.x < high.x - 0.001f && low.y < high.y - 0.001f;
 }
 
+/// The sprite's pieces are solid and cover it without overlapping, so that it hides what it did whole.
+void ExpectSolidPiecesCoverIt(const Sprite& sprite) {
+    ASSERT_TRUE(sprite.pieces);
+    float covered = 0;
+    for (const SpritePiece& piece : *sprite.pieces) {
+        EXPECT_TRUE(piece.solid);
+        covered += piece.rect.Width() * piece.rect.Height();
+        for (const SpritePiece& other : *sprite.pieces)
+            EXPECT_TRUE(&piece == &other || !Overlap(piece, other));
+    }
+    const float whole = sprite.rect.Width() * sprite.rect.Height();
+    EXPECT_NEAR(covered, whole, 0.001f * whole);
+}
+
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << arg.x << ", " << arg.y;
     return Distance(arg, Vec2(x, y)) < 0.001f;
@@ -418,19 +432,14 @@ TEST_F(BakerTest, ASolidPictureDrawsItsLargeRectanglesOfOneColourWithoutTheTextu
         const Sprite road = _library.GetSprite("Street/road");
         EXPECT_TRUE(road.opaque);
         ASSERT_TRUE(road.pieces);
-        // The pieces are solid and cover the sprite without overlapping, so that it hides what it did.
-        float covered = 0, flat = 0;
+        ExpectSolidPiecesCoverIt(road);
+        float flat = 0;
         for (const SpritePiece& piece : *road.pieces) {
-            EXPECT_TRUE(piece.solid);
             EXPECT_TRUE(piece.outline.empty() && piece.hides.empty() && piece.sizes == PieceSizes::All);
-            covered += piece.rect.Width() * piece.rect.Height();
             if (piece.color == tarmac)
                 flat += piece.rect.Width() * piece.rect.Height();
-            for (const SpritePiece& other : *road.pieces)
-                EXPECT_TRUE(&piece == &other || !Overlap(piece, other));
         }
         const float whole = road.rect.Width() * road.rect.Height();
-        EXPECT_NEAR(covered, whole, 0.001f * whole);
         EXPECT_GT(flat, 0.4f * whole) << "the tarmac above and below the dashes";
         EXPECT_LE(road.pieces->size(), 8u);
 
@@ -461,17 +470,15 @@ TEST_F(BakerTest, ASeaIsDrawnInBandsBesideItsGlitter) {
         const Sprite sea = _library.GetSprite("Harbour/sea");
         EXPECT_TRUE(sea.opaque);
         ASSERT_TRUE(sea.pieces);
-        float covered = 0, banded = 0;
+        ExpectSolidPiecesCoverIt(sea);
+        float banded = 0;
         for (const SpritePiece& piece : *sea.pieces) {
-            EXPECT_TRUE(piece.solid);
-            const float area = piece.rect.Width() * piece.rect.Height();
-            covered += area;
             if (!piece.color) {
                 EXPECT_EQ(piece.rect.Height(), sea.rect.Height()) << "the glitter's column, drawn whole";
                 EXPECT_TRUE(piece.rect.Contains({-6.8f, sea.rect.max.y - 0.2f}));
                 continue;
             }
-            banded += area;
+            banded += piece.rect.Width() * piece.rect.Height();
             // The texels that a band reaches, read at its full size or at half of it, are of one colour along
             // each row, which goes evenly from its top to its bottom.
             for (int level = 0; level < 2; ++level) {
@@ -493,12 +500,8 @@ TEST_F(BakerTest, ASeaIsDrawnInBandsBesideItsGlitter) {
                             << "level " << level << " row " << y;
                 }
             }
-            for (const SpritePiece& other : *sea.pieces)
-                EXPECT_TRUE(&piece == &other || !Overlap(piece, other));
         }
-        const float whole = sea.rect.Width() * sea.rect.Height();
-        EXPECT_NEAR(covered, whole, 0.001f * whole);
-        EXPECT_GT(banded, 0.8f * whole);
+        EXPECT_GT(banded, 0.8f * sea.rect.Width() * sea.rect.Height());
         EXPECT_LE(sea.pieces->size(), 9u);
     }
 }
